@@ -1,0 +1,17 @@
+// What every screen draws on and reads from.
+#ifndef QUIRNALDO_CONSOLE_CONSOLE_H_
+#define QUIRNALDO_CONSOLE_CONSOLE_H_
+
+#include "console/key_reader.h"
+#include "console/text_screen.h"
+
+namespace quirnaldo {
+
+struct Console {
+  TextScreen& screen;
+  KeyReader& keys;
+};
+
+}  // namespace quirnaldo
+
+#endif  // QUIRNALDO_CONSOLE_CONSOLE_H_
