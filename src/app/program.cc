@@ -19,9 +19,8 @@ using Screen = void (*)(Console&);
 
 // Choices 1-7 of the main menu, in order.
 constexpr Screen kMenuScreens[] = {
-    IntroPages,   FruitBrowser,        CharacteristicBrowser,
-    AilmentBrowser, ElementBrowser,    ElementProfileView,
-    PreparationPages,
+    IntroPages,     FruitBrowser,       CharacteristicBrowser, AilmentBrowser,
+    ElementBrowser, ElementProfileView, PreparationPages,
 };
 
 void StartUp(Console& console) {

@@ -42,17 +42,15 @@ const std::array<char32_t, 256> kCp437Glyphs = {
 
 namespace {
 
-// (code point, byte) pairs sorted by code point, for the way back.
+// (code point, byte) pairs of codes 1-255 sorted by code point, for the way
+// back. Code 0 is left out: its blank is code 32's.
 struct ReverseTable {
-  std::array<std::pair<char32_t, uint8_t>, 256> entries;
+  std::array<std::pair<char32_t, uint8_t>, 255> entries;
   ReverseTable() {
-    for (int code = 0; code < 256; ++code) {
-      char32_t glyph = code == 0 ? U' ' : kCp437Glyphs[code];
-      entries[code] = {glyph, static_cast<uint8_t>(code)};
+    for (int code = 1; code < 256; ++code) {
+      entries[code - 1] = {kCp437Glyphs[code], static_cast<uint8_t>(code)};
     }
-    // Stable so that a blank keeps code 32 ahead of code 0.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](auto a, auto b) { return a.first < b.first; });
+    std::sort(entries.begin(), entries.end());
   }
 };
 

@@ -39,11 +39,10 @@ class FatalError : public std::runtime_error {
 std::string FatalErrorLine(const FatalError& error);
 
 // Writes the report on the screen in the current display mode and waits for
-// one key (keys typed before the pause ends are discarded). Leaves the screen in text
-// mode if the picture mode was on. Ends InputClosed quietly: the program is
-// ending anyway.
-// The pause is long enough that a key held down when the failure struck
-// does not end the report before it is read.
+// one key (keys typed before the pause ends are discarded). Leaves the screen
+// in text mode if the picture mode was on. Ends InputClosed quietly: the
+// program is ending anyway. The pause is long enough that a key held down when
+// the failure struck does not end the report before it is read.
 void ReportFatalError(TextScreen& screen, KeyReader& keys,
                       const FatalError& error,
                       std::chrono::milliseconds pause = kFatalReportPause);

@@ -5,10 +5,10 @@
 namespace quirnaldo {
 
 namespace {
-constexpr char kVertical = static_cast<char>(186);     // ║
-constexpr char kHorizontal = static_cast<char>(205);   // ═
-constexpr char kLeftJoint = static_cast<char>(204);    // ╠
-constexpr char kRightJoint = static_cast<char>(185);   // ╣
+constexpr char kVertical = static_cast<char>(186);    // ║
+constexpr char kHorizontal = static_cast<char>(205);  // ═
+constexpr char kLeftJoint = static_cast<char>(204);   // ╠
+constexpr char kRightJoint = static_cast<char>(185);  // ╣
 }  // namespace
 
 std::string FramedRow(std::initializer_list<PlacedText> texts) {

@@ -50,7 +50,8 @@ class TextScreen {
   void WriteUsing(std::string_view pattern, std::span<const UsingItem> items);
   void WriteUsing(std::string_view pattern,
                   std::initializer_list<UsingItem> items) {
-    WriteUsing(pattern, std::span<const UsingItem>(items.begin(), items.size()));
+    WriteUsing(pattern,
+               std::span<const UsingItem>(items.begin(), items.size()));
   }
   // 0-based column and row. Cells outside the screen are left alone.
   void PaintAttribute(int column, int row, int width, int height,

@@ -24,8 +24,7 @@ struct TerminalGeometry {
 // its 4:3 shape, centred. With `truecolor` the exact palette colours are
 // used, else the 16 ANSI colours. Clears the terminal first; leaves the
 // cursor position undefined.
-std::string DrawPicture(const PictureMemory& picture,
-                        GraphicsProtocol protocol,
+std::string DrawPicture(const PictureMemory& picture, GraphicsProtocol protocol,
                         const TerminalGeometry& geometry, bool truecolor);
 
 // What to send to learn which protocol the terminal has: a kitty graphics

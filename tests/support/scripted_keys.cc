@@ -29,8 +29,7 @@ void ScriptedKeys::Fetch(std::deque<Key>& keys, bool wait) {
   ++next_;
 }
 
-std::string ScreenText(const TextScreen& screen, int row, int first,
-                       int last) {
+std::string ScreenText(const TextScreen& screen, int row, int first, int last) {
   std::string bytes;
   for (int column = first; column <= last; ++column) {
     bytes += static_cast<char>(screen.At(row, column).character);
