@@ -3,7 +3,8 @@
 # (or sudo) only when something has to be installed.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tmux)
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tmux
+          hunspell hunspell-it)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||

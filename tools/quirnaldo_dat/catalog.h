@@ -1,0 +1,32 @@
+// The program's own lists, by which the data sources are checked: record N
+// of each data file belongs to entry N of its list and carries its name.
+#ifndef QUIRNALDO_TOOLS_QUIRNALDO_DAT_CATALOG_H_
+#define QUIRNALDO_TOOLS_QUIRNALDO_DAT_CATALOG_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quirnaldo::data {
+
+// The four lists (UTF-8). The element list numbers both the elements file
+// and the element profiles. Tests build small catalogs of their own.
+struct Catalog {
+  std::vector<std::string> fruits;
+  std::vector<std::string> characteristics;
+  std::vector<std::string> ailments;
+  std::vector<std::string> elements;
+};
+
+// The lists as the program writes them: 45 fruits, 52 characteristics,
+// 52 ailments, 27 elements.
+const Catalog& ProgramCatalog();
+
+// The 1-based number of `name` in `list`, if it is there.
+std::optional<int> NumberInList(const std::vector<std::string>& list,
+                                std::string_view name);
+
+}  // namespace quirnaldo::data
+
+#endif  // QUIRNALDO_TOOLS_QUIRNALDO_DAT_CATALOG_H_

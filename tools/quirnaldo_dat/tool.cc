@@ -1,0 +1,296 @@
+#include "quirnaldo_dat/tool.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "console/fatal_error.h"
+#include "quirnaldo_dat/catalog.h"
+#include "quirnaldo_dat/data_set.h"
+#include "quirnaldo_dat/file_io.h"
+#include "quirnaldo_dat/normal_form.h"
+#include "quirnaldo_dat/record_encoder.h"
+#include "quirnaldo_dat/source_dumper.h"
+#include "quirnaldo_dat/source_parser.h"
+#include "quirnaldo_dat/spell_check.h"
+
+namespace quirnaldo::data {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHelp = R"(Usage: quirnaldo-dat COMMAND ARGUMENTS
+
+The data files of Quirnaldo are compiled from five UTF-8 sources:
+  frutta.txt -> FRUTTA.DAT (45 x 730)     carafru.txt  -> CARAFRU.DAT  (52 x 120)
+  affefru.txt -> AFFEFRU.DAT (52 x 125)   elecofru.txt -> Elecofru.dat (27 x 100)
+  carefru.txt -> CAREFRU.DAT (27 x 600)
+
+Commands:
+  build SRC_DIR OUT_DIR
+      Compiles the five sources of SRC_DIR into the five data files in
+      OUT_DIR (made if missing). Refuses, writing nothing, any source that
+      breaks a rule of its own: headers, numbering, record count, line
+      labels, key lines, a text longer than its field, a character outside
+      CP437, an unknown fruit, an empty line, a fruit missing or named twice,
+      the short forms. Each file is written whole or not at all.
+  check SRC_DIR
+      Everything build refuses, and the rules between the sources: a record
+      that names a fruit is listed back in that fruit's key line, and every
+      number a fruit lists has one of its record's keys ("chiavi:") on the
+      fruit's page. Lists every problem as "file:line: what"; exit status 1
+      when there is any.
+  dump [--kind=KIND] [--source=SRC_DIR] FILE
+      Prints a data file back in the source form. KIND (frutta, carafru,
+      affefru, elecofru, carefru) comes from the file name, in any case, when
+      not given. CAREFRU.DAT stores 10-character short forms of the longer
+      fruit names: with --source, the "breve:" lines of SRC_DIR/carefru.txt
+      are printed first and map the short forms back to full names; without,
+      the fruits are printed as stored.
+  normalize FILE
+      Prints a source in its normal form, the form dump prints: without
+      comments ("#" lines), blank lines and the key lines that only the
+      checker reads (caratteristiche:, affezioni:, elementi:, chiavi:), every
+      line without trailing blanks, "frutti:" and "breve:" lines spaced as
+      "frutti: A, B, C" and "breve: Full name = Short". After a build,
+        quirnaldo-dat normalize SRC/frutta.txt
+      and
+        quirnaldo-dat dump OUT/FRUTTA.DAT
+      print the same bytes (for carefru.txt, dump with --source=SRC).
+  spell [--words=FILE] [--dictionary=NAME] SRC_DIR
+      Spell-checks every text of the sources that the program shows (names,
+      page lines, profile lines; not key lines or comments) with
+      "hunspell -d NAME -p FILE -l"; NAME is it_IT and FILE SRC_DIR/parole.txt
+      (one word a line; "#" comments) unless given. Reports each unknown word
+      as "file:line: ..."; exit status 1 when there is any, 77 when hunspell
+      or the dictionary is missing. Elisions ("dell'organismo") are checked
+      as two words, the elided one with its vowel restored; an apostrophe
+      for an accent ("E'", "perche'") is checked as the accented word.
+  --help
+      This text.
+
+Key lines "chiavi: k1|k2" hold lower-case stems, found case-folded at the
+start of a word; a key ending in a word of one or two characters or with a
+digit ("vitamina a", "vit. b1") must also end where the word ends.
+
+Exit status: 0 done, 1 refused, 2 wrong command line, 77 spell check skipped.
+)";
+
+struct Arguments {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> options;  // "--name=value"
+};
+
+std::optional<Arguments> SplitArguments(const std::vector<std::string>& args,
+                                        const std::vector<std::string>& known,
+                                        std::ostream& err) {
+  Arguments split;
+  for (const std::string& arg : args) {
+    if (!arg.starts_with("--")) {
+      split.positional.push_back(arg);
+      continue;
+    }
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(2, equals - 2);
+    if (equals == std::string::npos ||
+        std::find(known.begin(), known.end(), name) == known.end()) {
+      err << "quirnaldo-dat: unknown option " << arg << "\n";
+      return std::nullopt;
+    }
+    split.options[name] = arg.substr(equals + 1);
+  }
+  return split;
+}
+
+int Usage(std::ostream& err, std::string_view what) {
+  err << "quirnaldo-dat: " << what << "\nTry quirnaldo-dat --help.\n";
+  return kExitUsage;
+}
+
+int Refuse(std::ostream& err, const Problems& problems,
+           std::string_view verdict) {
+  PrintProblems(problems, err);
+  err << problems.size() << " problem(s): " << verdict << "\n";
+  return kExitRefused;
+}
+
+std::string EncodeKind(const DataSet& data_set, SourceKind kind) {
+  switch (kind) {
+    case SourceKind::kFruits:
+      return EncodeFruits(*data_set.fruits);
+    case SourceKind::kCharacteristics:
+      return EncodeList(*data_set.characteristics);
+    case SourceKind::kAilments:
+      return EncodeList(*data_set.ailments);
+    case SourceKind::kElements:
+      return EncodeList(*data_set.elements);
+    case SourceKind::kProfiles:
+      return EncodeProfiles(*data_set.profiles);
+  }
+  return {};
+}
+
+int Build(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.positional.size() != 2) return Usage(err, "build SRC_DIR OUT_DIR");
+  const fs::path source = args.positional[0];
+  const fs::path target = args.positional[1];
+  Problems problems;
+  const DataSet data_set = LoadDataSet(source, ProgramCatalog(), problems);
+  CheckSources(data_set, ProgramCatalog(), problems);
+  if (!problems.empty()) {
+    return Refuse(err, problems, "build refused, nothing written");
+  }
+  std::error_code error;
+  fs::create_directories(target, error);
+  if (error) {
+    err << target.string() << ": cannot be made: " << error.message() << "\n";
+    return kExitRefused;
+  }
+  for (const KindInfo& info : kKinds) {
+    const std::string bytes = EncodeKind(data_set, info.kind);
+    WriteFileAtomically(target / info.binary_name, bytes);
+    out << (target / info.binary_name).string() << ": "
+        << bytes.size() / info.record_length << " records of "
+        << info.record_length << " bytes\n";
+  }
+  return kExitOk;
+}
+
+int Check(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.positional.size() != 1) return Usage(err, "check SRC_DIR");
+  const Problems problems =
+      CheckDataFolder(args.positional[0], ProgramCatalog());
+  if (!problems.empty()) return Refuse(err, problems, "check failed");
+  out << args.positional[0] << ": the five sources keep every rule\n";
+  return kExitOk;
+}
+
+bool ReadInput(const fs::path& path, std::string& text, std::ostream& err) {
+  std::string error;
+  if (ReadWholeFile(path, text, error)) return true;
+  err << path.string() << ": cannot be read: " << error << "\n";
+  return false;
+}
+
+int Dump(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.positional.size() != 1) {
+    return Usage(err, "dump [--kind=KIND] [--source=SRC_DIR] FILE");
+  }
+  const fs::path file = args.positional[0];
+  const auto kind_option = args.options.find("kind");
+  const std::optional<SourceKind> kind = KindFromName(
+      kind_option != args.options.end() ? kind_option->second
+                                        : file.filename().string());
+  if (!kind) return Usage(err, "no data kind for " + file.string());
+  std::string bytes;
+  if (!ReadInput(file, bytes, err)) return kExitRefused;
+  const KindInfo& info = InfoOf(*kind);
+  if (bytes.size() % info.record_length != 0) {
+    err << file.string() << ": " << bytes.size()
+        << " bytes are not a whole number of " << info.record_length
+        << "-byte records\n";
+    return kExitRefused;
+  }
+  std::vector<ShortForm> short_forms;
+  const auto source = args.options.find("source");
+  if (*kind == SourceKind::kProfiles && source != args.options.end()) {
+    const fs::path path = fs::path(source->second) / info.source_name;
+    std::string text;
+    if (!ReadInput(path, text, err)) return kExitRefused;
+    Problems ignored;  // the short forms are all dump needs of the source
+    short_forms =
+        ParseProfileSource(path.string(), text, ProgramCatalog(), ignored)
+            .short_forms;
+  }
+  out << DumpSource(*kind, bytes, short_forms);
+  return kExitOk;
+}
+
+int Normalize(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.positional.size() != 1) return Usage(err, "normalize FILE");
+  std::string text;
+  if (!ReadInput(args.positional[0], text, err)) return kExitRefused;
+  out << NormalForm(text);
+  return kExitOk;
+}
+
+int Spell(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.positional.size() != 1) {
+    return Usage(err, "spell [--words=FILE] [--dictionary=NAME] SRC_DIR");
+  }
+  const fs::path source = args.positional[0];
+  const auto words = args.options.find("words");
+  const fs::path personal = words != args.options.end()
+                                ? fs::path(words->second)
+                                : source / "parole.txt";
+  const auto dictionary = args.options.find("dictionary");
+  const std::string name =
+      dictionary != args.options.end() ? dictionary->second : "it_IT";
+  Problems problems;
+  const DataSet data_set = LoadDataSet(source, ProgramCatalog(), problems);
+  const std::vector<PlacedText> texts = SourceTexts(data_set);
+  const SpellerAnswer answer = AskHunspell(FormsOf(texts), name, personal);
+  if (answer.unavailable) {
+    out << "spell check skipped: " << *answer.unavailable << "\n";
+    return kExitSkipped;
+  }
+  Problems misspelt;
+  for (const Misspelling& word : FindMisspellings(texts, answer.unknown)) {
+    misspelt.push_back(
+        {word.file, word.line, "unknown word " + Quoted(word.word)});
+  }
+  if (!misspelt.empty()) {
+    return Refuse(
+        err, misspelt,
+        "correct them, or add the right ones to " + personal.string());
+  }
+  out << source.string() << ": " << texts.size()
+      << " texts, every word known\n";
+  return kExitOk;
+}
+
+struct Command {
+  std::string_view name;
+  std::vector<std::string> options;
+  std::function<int(const Arguments&, std::ostream&, std::ostream&)> run;
+};
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"build", {}, Build},
+      {"check", {}, Check},
+      {"dump", {"kind", "source"}, Dump},
+      {"normalize", {}, Normalize},
+      {"spell", {"words", "dictionary"}, Spell},
+  };
+  return commands;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::ostream& out,
+            std::ostream& err) {
+  if (args.empty()) return Usage(err, "no command");
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    out << kHelp;
+    return kExitOk;
+  }
+  for (const Command& command : Commands()) {
+    if (args[0] != command.name) continue;
+    const std::optional<Arguments> split =
+        SplitArguments({args.begin() + 1, args.end()}, command.options, err);
+    if (!split) return kExitUsage;
+    try {
+      return command.run(*split, out, err);
+    } catch (const FatalError& error) {
+      err << "quirnaldo-dat: " << error.message() << "\n";
+      return kExitRefused;
+    }
+  }
+  return Usage(err, "unknown command " + args[0]);
+}
+
+}  // namespace quirnaldo::data
