@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "quirnaldo_dat/catalog.h"
+#include "quirnaldo_dat/data_set.h"
+#include "quirnaldo_dat/problem.h"
 #include "quirnaldo_dat/source_kind.h"
 
 namespace quirnaldo::data::testing {
@@ -226,6 +229,62 @@ inline int LineOf(const std::string& text, const std::string& part) {
   }
   return 1 +
          static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+// Every problem that `check` finds in `sources` under the small catalog,
+// with the file names cut to the source's own name.
+inline Problems CheckSmall(const FixtureSources& sources) {
+  TempFolder folder;
+  folder.WriteAll(sources);
+  Problems problems = CheckDataFolder(folder.path(), SmallCatalog());
+  for (Problem& problem : problems) {
+    problem.file = std::filesystem::path(problem.file).filename().string();
+  }
+  return problems;
+}
+
+// A problem a spoilt source must bring: on the line holding `at` (in the
+// spoilt text of `source`), with `what` in its message.
+struct ExpectedProblem {
+  std::string source;
+  std::string at;
+  std::string what;
+};
+
+// One edit that spoils the small fixture, and the problems it must bring,
+// no more and no fewer.
+struct Spoiling {
+  std::string name;
+  std::string source;
+  std::string from;
+  std::string to;
+  std::vector<ExpectedProblem> problems;
+};
+
+inline void PrintTo(const Spoiling& spoiling, std::ostream* out) {
+  *out << spoiling.name;
+}
+
+// Applies `spoiling` to the small fixture and checks what `check` says.
+inline void ExpectProblems(const Spoiling& spoiling) {
+  FixtureSources sources = ValidSources(SmallCatalog());
+  sources[spoiling.source] =
+      Replaced(sources[spoiling.source], spoiling.from, spoiling.to);
+  const Problems problems = CheckSmall(sources);
+  std::ostringstream listing;
+  PrintProblems(problems, listing);
+  ASSERT_EQ(problems.size(), spoiling.problems.size()) << listing.str();
+  for (const ExpectedProblem& expected : spoiling.problems) {
+    const int line = LineOf(sources[expected.source], expected.at);
+    const bool found = std::any_of(
+        problems.begin(), problems.end(), [&](const Problem& problem) {
+          return problem.file == expected.source && problem.line == line &&
+                 problem.what.find(expected.what) != std::string::npos;
+        });
+    EXPECT_TRUE(found) << "no " << expected.source << ":" << line << ": "
+                       << expected.what << " in\n"
+                       << listing.str();
+  }
 }
 
 }  // namespace quirnaldo::data::testing

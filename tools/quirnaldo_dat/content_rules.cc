@@ -117,7 +117,8 @@ void CheckProfiles(const ProfileSource& source, const Catalog& catalog,
     }
     CheckFruitNames(source.file, record.line, fruits, catalog, problems);
     for (const std::string& name : record.fruits) {
-      if (Cp437Length(StoredFruitName(source, name)) > width) {
+      // A declared short form that is too long is refused where declared.
+      if (Cp437Length(name) > width && StoredFruitName(source, name) == name) {
         report(record.fruits_line,
                Quoted(name) + " is longer than the field of " +
                    std::to_string(width) + " and has no \"breve:\" line");

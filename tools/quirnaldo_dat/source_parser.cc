@@ -94,8 +94,8 @@ std::string CharacterAt(std::string_view text, size_t offset) {
   const auto lead = static_cast<unsigned char>(text[offset]);
   size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   if (lead < 0x20 || lead == 0x7F) {
-    return "U+" + std::string(lead < 0x10 ? "000" : "00") +
-           "0123456789ABCDEF"[lead >> 4] + "0123456789ABCDEF"[lead & 15];
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    return std::string("U+00") + kHex[lead >> 4] + kHex[lead & 15];
   }
   std::string_view character = text.substr(offset, length);
   if (lead >= 0x80 &&
@@ -185,16 +185,17 @@ class RecordReader {
 };
 
 // Walks every line of `text`: checks CP437, headers and the record count and
-// hands the rest to `reader`. Returns the number of the last line.
+// hands the rest to `reader`. Returns the number of the last line that is
+// not blank or a comment.
 int Walk(Context& context, std::string_view text,
          const std::vector<std::string>& names, int name_width,
          RecordReader& reader) {
   int records = 0;
   int last_line = 0;
   for (const Line& line : SplitLines(text)) {
-    last_line = line.number;
     const Shape shape = ShapeOf(line.text);
     if (shape == Shape::kSkip) continue;
+    last_line = line.number;
     context.CheckCp437(line);
     if (shape != Shape::kHeader) {
       if (records == 0) {
@@ -235,9 +236,10 @@ int Walk(Context& context, std::string_view text,
   }
   if (records > 0) reader.Close(context);
   if (records != static_cast<int>(names.size())) {
-    context.Report(last_line, "the source has " + std::to_string(records) +
-                                  " records where the list has " +
-                                  std::to_string(names.size()));
+    context.Report(last_line, "records: " + std::to_string(records) +
+                                  " in the source, " +
+                                  std::to_string(names.size()) +
+                                  " in the list");
   }
   return last_line;
 }
