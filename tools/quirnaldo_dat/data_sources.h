@@ -62,20 +62,17 @@ struct ProfileRecord {
 
 struct FruitSource {
   std::string file;
-  int last_line = 0;
   std::vector<FruitPage> pages;
 };
 
 struct ListSource {
   SourceKind kind = SourceKind::kCharacteristics;
   std::string file;
-  int last_line = 0;
   std::vector<ListRecord> records;
 };
 
 struct ProfileSource {
   std::string file;
-  int last_line = 0;
   std::vector<ShortForm> short_forms;
   std::vector<ProfileRecord> records;
 };

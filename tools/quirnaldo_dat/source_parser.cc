@@ -185,11 +185,11 @@ class RecordReader {
 };
 
 // Walks every line of `text`: checks CP437, headers and the record count and
-// hands the rest to `reader`. Returns the number of the last line that is
-// not blank or a comment.
-int Walk(Context& context, std::string_view text,
-         const std::vector<std::string>& names, int name_width,
-         RecordReader& reader) {
+// hands the rest to `reader`. A wrong record count is reported on the last
+// line that is not blank or a comment.
+void Walk(Context& context, std::string_view text,
+          const std::vector<std::string>& names, int name_width,
+          RecordReader& reader) {
   int records = 0;
   int last_line = 0;
   for (const Line& line : SplitLines(text)) {
@@ -236,12 +236,10 @@ int Walk(Context& context, std::string_view text,
   }
   if (records > 0) reader.Close(context);
   if (records != static_cast<int>(names.size())) {
-    context.Report(last_line, "records: " + std::to_string(records) +
-                                  " in the source, " +
-                                  std::to_string(names.size()) +
-                                  " in the list");
+    context.Report(last_line,
+                   "records: " + std::to_string(records) + " in the source, " +
+                       std::to_string(names.size()) + " in the list");
   }
-  return last_line;
 }
 
 // A labelled line as written: its label and its text.
@@ -648,8 +646,8 @@ FruitSource ParseFruitSource(std::string_view file, std::string_view text,
   source.file = file;
   Context context(file, problems);
   FruitReader reader(source, catalog);
-  source.last_line = Walk(context, text, catalog.fruits,
-                          InfoOf(SourceKind::kFruits).name_width, reader);
+  Walk(context, text, catalog.fruits, InfoOf(SourceKind::kFruits).name_width,
+       reader);
   return source;
 }
 
@@ -662,8 +660,7 @@ ListSource ParseListSource(SourceKind kind, std::string_view file,
   Context context(file, problems);
   const KindInfo& info = InfoOf(kind);
   ListReader reader(source, info);
-  source.last_line =
-      Walk(context, text, RecordNames(kind, catalog), info.name_width, reader);
+  Walk(context, text, RecordNames(kind, catalog), info.name_width, reader);
   return source;
 }
 
@@ -673,8 +670,8 @@ ProfileSource ParseProfileSource(std::string_view file, std::string_view text,
   source.file = file;
   Context context(file, problems);
   ProfileReader reader(source);
-  source.last_line = Walk(context, text, catalog.elements,
-                          InfoOf(SourceKind::kProfiles).name_width, reader);
+  Walk(context, text, catalog.elements,
+       InfoOf(SourceKind::kProfiles).name_width, reader);
   return source;
 }
 
