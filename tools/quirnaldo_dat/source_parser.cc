@@ -116,15 +116,25 @@ class Context {
     problems_.push_back({file_, line, std::move(what)});
   }
 
+  // Every character of the line that CP437 lacks.
   void CheckCp437(const Line& line) {
-    const Cp437Conversion conversion = Cp437FromUtf8(line.text);
-    if (!conversion.bad_offset) return;
-    const size_t offset = *conversion.bad_offset;
-    const int column = Cp437Length(line.text.substr(0, offset)) + 1;
-    std::string what = "not CP437: " + CharacterAt(line.text, offset) +
-                       " at column " + std::to_string(column);
-    if (line.text.substr(offset).starts_with("È")) what += " (write \"E'\")";
-    Report(line.number, what);
+    size_t start = 0;
+    while (start < line.text.size()) {
+      const std::string_view rest = line.text.substr(start);
+      const Cp437Conversion conversion = Cp437FromUtf8(rest);
+      if (!conversion.bad_offset) return;
+      const size_t offset = start + *conversion.bad_offset;
+      const int column = Cp437Length(line.text.substr(0, offset)) + 1;
+      std::string what = "not CP437: " + CharacterAt(line.text, offset) +
+                         " at column " + std::to_string(column);
+      if (line.text.substr(offset).starts_with("È")) what += " (write \"E'\")";
+      Report(line.number, what);
+      start = offset + 1;
+      while (start < line.text.size() &&
+             (static_cast<unsigned char>(line.text[start]) & 0xC0) == 0x80) {
+        ++start;
+      }
+    }
   }
 
   void CheckWidth(int line, std::string_view what, std::string_view text,
@@ -184,6 +194,41 @@ class RecordReader {
   virtual void Close(Context& context) = 0;
 };
 
+// The header of record `expected`, checked against the list; a header
+// that cannot be read stands for the record due.
+Header ReadHeader(Context& context, const Line& line, int expected,
+                  const std::vector<std::string>& names, int name_width) {
+  std::optional<Header> header = ParseHeader(line.text);
+  if (!header) {
+    context.Report(line.number, "header must read \"[N] Name\"");
+    return {expected, ""};
+  }
+  if (header->number != expected) {
+    context.Report(line.number, "record number " +
+                                    std::to_string(header->number) + " where " +
+                                    std::to_string(expected) + " belongs");
+  }
+  const int list_size = static_cast<int>(names.size());
+  const auto listed = [&](int number) {
+    return number >= 1 && number <= list_size &&
+           header->name == names[number - 1];
+  };
+  if (header->number > list_size) {
+    context.Report(line.number, "record number " +
+                                    std::to_string(header->number) +
+                                    " is beyond the list's " +
+                                    std::to_string(list_size) + " entries");
+  } else if (header->number >= 1 && !listed(header->number) &&
+             !listed(expected)) {
+    // A name that fits the record due is only misnumbered.
+    context.Report(line.number, "record name " + Quoted(header->name) +
+                                    " where the list has " +
+                                    Quoted(names[header->number - 1]));
+  }
+  context.CheckWidth(line.number, "name", header->name, name_width);
+  return *header;
+}
+
 // Walks every line of `text`: checks CP437, headers and the record count and
 // hands the rest to `reader`. A wrong record count is reported on the last
 // line that is not blank or a comment.
@@ -197,42 +242,15 @@ void Walk(Context& context, std::string_view text,
     if (shape == Shape::kSkip) continue;
     last_line = line.number;
     context.CheckCp437(line);
-    if (shape != Shape::kHeader) {
-      if (records == 0) {
-        reader.Preamble(context, line, shape);
-      } else {
-        reader.Body(context, line, shape);
-      }
-      continue;
+    if (shape == Shape::kHeader) {
+      if (records > 0) reader.Close(context);
+      ++records;
+      reader.Open(line, ReadHeader(context, line, records, names, name_width));
+    } else if (records == 0) {
+      reader.Preamble(context, line, shape);
+    } else {
+      reader.Body(context, line, shape);
     }
-    if (records > 0) reader.Close(context);
-    const int expected = ++records;
-    std::optional<Header> header = ParseHeader(line.text);
-    if (!header) {
-      context.Report(line.number, "header must read \"[N] Name\"");
-      header = Header{expected, ""};
-    }
-    if (header->number != expected) {
-      context.Report(line.number,
-                     "record number " + std::to_string(header->number) +
-                         " where " + std::to_string(expected) + " belongs");
-    }
-    const int list_size = static_cast<int>(names.size());
-    if (header->number > list_size) {
-      context.Report(line.number, "record number " +
-                                      std::to_string(header->number) +
-                                      " is beyond the list's " +
-                                      std::to_string(list_size) + " entries");
-    } else if (header->number >= 1 && !header->name.empty() &&
-               header->name != names[header->number - 1] &&
-               !(expected <= list_size &&
-                 header->name == names[expected - 1])) {
-      context.Report(line.number, "record name " + Quoted(header->name) +
-                                      " where the list has " +
-                                      Quoted(names[header->number - 1]));
-    }
-    context.CheckWidth(line.number, "name", header->name, name_width);
-    reader.Open(line, *header);
   }
   if (records > 0) reader.Close(context);
   if (records != static_cast<int>(names.size())) {
@@ -264,16 +282,38 @@ std::string_view TextAfter(Context& context, const Line& line,
   return TrimRight(rest);
 }
 
+// Reports each label due that no line took: before the next line placed,
+// or after the last line found.
+void ReportMissing(Context& context, const std::vector<std::string_view>& due,
+                   const std::vector<FoundLine>& found,
+                   const std::vector<int>& placement) {
+  for (size_t i = 0; i < due.size(); ++i) {
+    if (placement[i] != kNoLine) continue;
+    size_t next = i;
+    while (next < due.size() && placement[next] == kNoLine) ++next;
+    const std::string missing = "missing line " + Quoted(std::string(due[i]));
+    if (next < due.size()) {
+      context.Report(found[placement[next]].line, missing + " before this one");
+    } else {
+      context.Report(found.back().line, missing + " after this one");
+    }
+  }
+}
+
 // Places the lines found in a record on the labels due and reports every
-// missing, extra or mislabelled line where it is (a missing one before the
-// next line found, or after the last).
+// missing, extra or mislabelled line where it is.
 std::vector<TextLine> PlaceLines(Context& context, int header_line,
                                  const std::vector<std::string_view>& due,
                                  const std::vector<FoundLine>& found) {
+  std::vector<TextLine> placed(due.size());
+  if (found.empty()) {
+    context.Report(header_line, "the record has none of its " +
+                                    std::to_string(due.size()) + " lines");
+    return placed;
+  }
   std::vector<std::string> labels;
   for (const FoundLine& line : found) labels.push_back(line.label);
   const std::vector<int> placement = AlignLabels(due, labels);
-  std::vector<TextLine> placed(due.size());
   std::vector<bool> taken(found.size(), false);
   for (size_t i = 0; i < due.size(); ++i) {
     const int at = placement[i];
@@ -292,19 +332,7 @@ std::vector<TextLine> PlaceLines(Context& context, int header_line,
                                         ": no line of the record is due here");
     }
   }
-  for (size_t i = 0; i < due.size(); ++i) {
-    if (placement[i] != kNoLine) continue;
-    size_t next = i;
-    while (next < due.size() && placement[next] == kNoLine) ++next;
-    const std::string missing = "missing line " + Quoted(std::string(due[i]));
-    if (next < due.size()) {
-      context.Report(found[placement[next]].line, missing + " before this one");
-    } else if (!found.empty()) {
-      context.Report(found.back().line, missing + " after this one");
-    } else {
-      context.Report(header_line, missing + " in the record");
-    }
-  }
+  ReportMissing(context, due, found, placement);
   return placed;
 }
 
