@@ -44,35 +44,20 @@ void AddText(std::vector<PlacedText>& out, const std::string& file, int line,
   if (line != 0 && !text.empty()) out.push_back({file, line, text});
 }
 
-// The lines of one page group; a word cut by a hyphen at a line's end is
-// moved whole onto that line.
+// The lines of one page group, a word hyphenated at a line's end whole on
+// that line.
 void AddGroup(std::vector<PlacedText>& out, const std::string& file,
               const std::vector<TextLine>& lines, LineGroup group) {
-  std::vector<std::pair<int, std::string>> cp437;
+  std::vector<PlacedText> texts;
   for (int i = group.first;
        i < group.first + group.count && i < static_cast<int>(lines.size());
        ++i) {
-    if (lines[i].line == 0) continue;
-    cp437.emplace_back(lines[i].line,
-                       std::string(TrimRight(Cp437Lenient(lines[i].text))));
+    if (lines[i].line != 0)
+      texts.push_back({file, lines[i].line, lines[i].text});
   }
-  for (size_t i = 0; i + 1 < cp437.size(); ++i) {
-    std::string& text = cp437[i].second;
-    std::string& next = cp437[i + 1].second;
-    const size_t start = next.find_first_not_of(' ');
-    if (text.size() < 2 || text.back() != '-' ||
-        !IsLetter(text[text.size() - 2]) || start == std::string::npos ||
-        !IsLetter(next[start])) {
-      continue;
-    }
-    size_t end = start;
-    while (end < next.size() && IsLetter(next[end])) ++end;
-    text.pop_back();
-    text += next.substr(start, end - start);
-    next.erase(start, end - start);
-  }
-  for (const auto& [line, text] : cp437) {
-    AddText(out, file, line, Utf8FromCp437(text));
+  JoinHyphenatedWords(texts);
+  for (const PlacedText& text : texts) {
+    AddText(out, text.file, text.line, text.text);
   }
 }
 
@@ -191,6 +176,26 @@ std::string PersonalWords(const std::filesystem::path& personal) {
 }
 
 }  // namespace
+
+void JoinHyphenatedWords(std::vector<PlacedText>& texts) {
+  for (size_t i = 0; i + 1 < texts.size(); ++i) {
+    std::string text(TrimRight(Cp437Lenient(texts[i].text)));
+    std::string next = Cp437Lenient(texts[i + 1].text);
+    const size_t start = next.find_first_not_of(' ');
+    if (text.size() < 2 || text.back() != '-' ||
+        !IsLetter(text[text.size() - 2]) || start == std::string::npos ||
+        !IsLetter(next[start])) {
+      continue;
+    }
+    size_t end = start;
+    while (end < next.size() && IsLetter(next[end])) ++end;
+    text.pop_back();
+    text += next.substr(start, end - start);
+    next.erase(start, end - start);
+    texts[i].text = Utf8FromCp437(text);
+    texts[i + 1].text = Utf8FromCp437(next);
+  }
+}
 
 std::vector<PlacedText> SourceTexts(const DataSet& data_set) {
   std::vector<PlacedText> texts;

@@ -37,6 +37,10 @@ struct PlacedText {
 // page group joined on the line where they start.
 std::vector<PlacedText> SourceTexts(const DataSet& data_set);
 
+// Moves a word hyphenated at the end of one text whole onto it, from the
+// start of the next text.
+void JoinHyphenatedWords(std::vector<PlacedText>& texts);
+
 // A word as written, and for each of its parts the forms that let it pass.
 struct Word {
   std::string written;

@@ -8,6 +8,7 @@
 
 #include "console/fatal_error.h"
 #include "quirnaldo_dat/catalog.h"
+#include "quirnaldo_dat/code_texts.h"
 #include "quirnaldo_dat/data_set.h"
 #include "quirnaldo_dat/file_io.h"
 #include "quirnaldo_dat/normal_form.h"
@@ -69,6 +70,11 @@ Commands:
       or the dictionary is missing. Elisions ("dell'organismo") are checked
       as two words, the elided one with its vowel restored; an apostrophe
       for an accent ("E'", "perche'") is checked as the accented word.
+  spell-code [--words=FILE] [--dictionary=NAME] FILE...
+      The same for the program's own screen texts: every string literal of
+      the C++ FILEs (comments and #include lines left out), a word
+      hyphenated at the end of one literal joined with the start of the
+      next. FILE is data/parole.txt unless given.
   --help
       This text.
 
@@ -217,22 +223,18 @@ int Normalize(const Arguments& args, std::ostream& out, std::ostream& err) {
   return kExitOk;
 }
 
-int Spell(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (args.positional.size() != 1) {
-    return Usage(err, "spell [--words=FILE] [--dictionary=NAME] SRC_DIR");
-  }
-  const fs::path source = args.positional[0];
-  const auto words = args.options.find("words");
-  const fs::path personal = words != args.options.end()
-                                ? fs::path(words->second)
-                                : source / "parole.txt";
-  const auto dictionary = args.options.find("dictionary");
-  const std::string name =
-      dictionary != args.options.end() ? dictionary->second : "it_IT";
-  Problems problems;
-  const DataSet data_set = LoadDataSet(source, ProgramCatalog(), problems);
-  const std::vector<PlacedText> texts = SourceTexts(data_set);
-  const SpellerAnswer answer = AskHunspell(FormsOf(texts), name, personal);
+std::string Option(const Arguments& args, const std::string& name,
+                   const std::string& otherwise) {
+  const auto option = args.options.find(name);
+  return option != args.options.end() ? option->second : otherwise;
+}
+
+// Spell-checks `texts`; `what` names them in the report of success.
+int CheckSpelling(const Arguments& args, const std::vector<PlacedText>& texts,
+                  const fs::path& personal, const std::string& what,
+                  std::ostream& out, std::ostream& err) {
+  const SpellerAnswer answer = AskHunspell(
+      FormsOf(texts), Option(args, "dictionary", "it_IT"), personal);
   if (answer.unavailable) {
     out << "spell check skipped: " << *answer.unavailable << "\n";
     return kExitSkipped;
@@ -247,9 +249,37 @@ int Spell(const Arguments& args, std::ostream& out, std::ostream& err) {
         err, misspelt,
         "correct them, or add the right ones to " + personal.string());
   }
-  out << source.string() << ": " << texts.size()
-      << " texts, every word known\n";
+  out << what << ": " << texts.size() << " texts, every word known\n";
   return kExitOk;
+}
+
+int Spell(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.positional.size() != 1) {
+    return Usage(err, "spell [--words=FILE] [--dictionary=NAME] SRC_DIR");
+  }
+  const fs::path source = args.positional[0];
+  Problems ignored;  // the form of the sources is check's business
+  const DataSet data_set = LoadDataSet(source, ProgramCatalog(), ignored);
+  return CheckSpelling(args, SourceTexts(data_set),
+                       Option(args, "words", (source / "parole.txt").string()),
+                       source.string(), out, err);
+}
+
+int SpellCode(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (args.positional.empty()) {
+    return Usage(err, "spell-code [--words=FILE] [--dictionary=NAME] FILE...");
+  }
+  std::vector<PlacedText> texts;
+  for (const std::string& file : args.positional) {
+    std::string code;
+    if (!ReadInput(file, code, err)) return kExitRefused;
+    std::vector<PlacedText> literals = CodeTexts(file, code);
+    JoinHyphenatedWords(literals);
+    texts.insert(texts.end(), literals.begin(), literals.end());
+  }
+  return CheckSpelling(args, texts, Option(args, "words", "data/parole.txt"),
+                       std::to_string(args.positional.size()) + " files", out,
+                       err);
 }
 
 struct Command {
@@ -265,6 +295,7 @@ const std::vector<Command>& Commands() {
       {"dump", {"kind", "source"}, Dump},
       {"normalize", {}, Normalize},
       {"spell", {"words", "dictionary"}, Spell},
+      {"spell-code", {"words", "dictionary"}, SpellCode},
   };
   return commands;
 }

@@ -1,0 +1,165 @@
+#include "quirnaldo_dat/code_texts.h"
+
+namespace quirnaldo::data {
+
+namespace {
+
+bool IsIdentifierCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= '0' && c <= '9') || c == '_';
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Reads C++ source text, keeping the current line number.
+class CodeReader {
+ public:
+  CodeReader(const std::string& file, std::string_view code)
+      : file_(file), code_(code) {}
+
+  std::vector<PlacedText> Texts() {
+    bool line_start = true;
+    while (at_ < code_.size()) {
+      const char c = code_[at_];
+      if (c == '\n') {
+        line_start = true;
+        Advance();
+      } else if (c == ' ' || c == '\t') {
+        Advance();
+      } else if (line_start && c == '#') {
+        SkipPastLineEnd();  // #include "file.h" and the like
+      } else {
+        line_start = false;
+        Token();
+      }
+    }
+    return std::move(texts_);
+  }
+
+ private:
+  bool Ahead(std::string_view text) const {
+    return code_.substr(at_).starts_with(text);
+  }
+
+  void Advance(size_t count = 1) {
+    for (size_t i = 0; i < count && at_ < code_.size(); ++i) {
+      if (code_[at_++] == '\n') ++line_;
+    }
+  }
+
+  void SkipPastLineEnd() {
+    while (at_ < code_.size() && code_[at_] != '\n') Advance();
+  }
+
+  void SkipPast(std::string_view end) {
+    while (at_ < code_.size() && !Ahead(end)) Advance();
+    Advance(end.size());
+  }
+
+  void Token() {
+    const char c = code_[at_];
+    const bool after_word = at_ > 0 && IsIdentifierCharacter(code_[at_ - 1]);
+    if (Ahead("//")) {
+      SkipPastLineEnd();
+    } else if (Ahead("/*")) {
+      SkipPast("*/");
+    } else if (c == '"' && after_word && code_[at_ - 1] == 'R') {
+      RawString();
+    } else if (c == '"') {
+      QuotedString();
+    } else if (c == '\'' && !after_word) {
+      Advance();  // a character literal; a quote after a digit separates
+      while (at_ < code_.size() && code_[at_] != '\'')
+        Advance(Ahead("\\") ? 2 : 1);
+      Advance();
+    } else {
+      Advance();
+    }
+  }
+
+  void RawString() {
+    const int line = line_;
+    Advance();
+    const size_t open = code_.find('(', at_);
+    if (open == std::string_view::npos) return SkipPastLineEnd();
+    const std::string end =
+        ")" + std::string(code_.substr(at_, open - at_)) + "\"";
+    Advance(open + 1 - at_);
+    const size_t close = code_.find(end, at_);
+    const size_t stop = close == std::string_view::npos ? code_.size() : close;
+    // Each line of a raw string is a text of its own line.
+    int text_line = line;
+    size_t start = at_;
+    for (size_t i = at_; i <= stop; ++i) {
+      if (i == stop || code_[i] == '\n') {
+        Add(text_line++, std::string(code_.substr(start, i - start)));
+        start = i + 1;
+      }
+    }
+    Advance(stop + end.size() - at_);
+  }
+
+  void QuotedString() {
+    const int line = line_;
+    Advance();
+    std::string text;
+    while (at_ < code_.size() && code_[at_] != '"' && code_[at_] != '\n') {
+      if (code_[at_] != '\\') {
+        text += code_[at_];
+        Advance();
+        continue;
+      }
+      Advance();
+      if (at_ >= code_.size()) break;
+      text += Escaped();
+    }
+    Advance();
+    Add(line, text);
+  }
+
+  // The character of the escape after a backslash.
+  char Escaped() {
+    const char c = code_[at_];
+    Advance();
+    switch (c) {
+      case 'n':
+      case 't':
+      case 'r':
+        return ' ';
+      case 'x': {
+        int value = 0;
+        while (at_ < code_.size() && HexValue(code_[at_]) >= 0) {
+          value = value * 16 + HexValue(code_[at_]);
+          Advance();
+        }
+        return static_cast<char>(value);
+      }
+      default:
+        return c;  // \" \\ \' and the like
+    }
+  }
+
+  void Add(int line, std::string text) {
+    if (!text.empty()) texts_.push_back({file_, line, std::move(text)});
+  }
+
+  std::string file_;
+  std::string_view code_;
+  size_t at_ = 0;
+  int line_ = 1;
+  std::vector<PlacedText> texts_;
+};
+
+}  // namespace
+
+std::vector<PlacedText> CodeTexts(const std::string& file,
+                                  std::string_view code) {
+  return CodeReader(file, code).Texts();
+}
+
+}  // namespace quirnaldo::data
