@@ -1,9 +1,12 @@
 #include "support/screen_lines.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "console/cp437.h"
 #include "console/text_screen.h"
+#include "support/scripted_keys.h"
 
 namespace quirnaldo::testing {
 
@@ -37,5 +40,15 @@ std::string Framed(std::initializer_list<Placed> texts) {
 }
 
 std::string Blanks(int count) { return std::string(count, ' '); }
+
+void ExpectScreenRows(const TextScreen& screen,
+                      const std::map<int, std::string>& rows) {
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    const auto given = rows.find(row);
+    EXPECT_EQ(ScreenText(screen, row),
+              given == rows.end() ? Blanks(80) : given->second)
+        << "row " << row;
+  }
+}
 
 }  // namespace quirnaldo::testing
