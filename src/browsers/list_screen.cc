@@ -1,6 +1,5 @@
 #include "browsers/list_screen.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "console/framed_row.h"
@@ -8,9 +7,9 @@
 namespace quirnaldo {
 
 std::string EntryText(int number, std::string_view name) {
-  char label[8];
-  std::snprintf(label, sizeof label, "%2d) ", number);
-  return label + std::string(name);
+  std::string label = std::to_string(number);
+  if (label.size() < 2) label.insert(0, 2 - label.size(), ' ');
+  return label + ") " + std::string(name);
 }
 
 void DrawFramedTexts(TextScreen& screen, std::span<const FramedText> rows) {

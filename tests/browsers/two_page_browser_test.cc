@@ -83,8 +83,8 @@ std::map<int, std::string> FrameRows(std::string_view heading,
 // `right` and the next column, each followed by ")" and a blank.
 void ExpectNumbers(const TextScreen& screen, int first, int right) {
   for (int r = 0; r < 13; ++r) {
-    char left_label[8];
-    char right_label[8];
+    char left_label[16];
+    char right_label[16];
     std::snprintf(left_label, sizeof left_label, "%2d) ", first + r);
     std::snprintf(right_label, sizeof right_label, "%2d) ", first + 13 + r);
     EXPECT_EQ(ScreenText(screen, 6 + r, 6, 9), left_label);
