@@ -368,17 +368,31 @@ TEST_F(RecordFileTest, FolderThatRefusesANewFile) {
   testing::SetImmutable(".", false);
 }
 
-TEST_F(RecordFileTest, FileRefusedEvenForReading) {
-  WriteFileBytes("FRUTTA.DAT", "x");
-  chmod("FRUTTA.DAT", 0);
-  if (!testing::PermissionBitsBindUs()) {
-    GTEST_SKIP() << "root reads a file whatever its permission bits say";
-  }
-  try {
-    RecordFile::Open("FRUTTA.DAT", 730, {15});
-    ADD_FAILURE() << "opened";
-  } catch (const FatalError& error) {
-    EXPECT_EQ(error.message(), "Permission denied");
+// Permission bits as a user they bind: a read-only file opens for reading,
+// a file closed to all is refused.
+TEST_F(RecordFileTest, PermissionBitsOfTheFile) {
+  struct Case {
+    mode_t mode;
+    int outcome;  // 0 opened and read, 1 "Permission denied"
+  };
+  const Case cases[] = {{0444, 0}, {0400, 0}, {0, 1}, {0200, 1}};
+  std::filesystem::permissions(".", std::filesystem::perms(0755));
+  for (const Case& c : cases) {
+    WriteFileBytes("FRUTTA.DAT", std::string(730, 'x'));
+    chmod("FRUTTA.DAT", c.mode);
+    // The child's own file, as a user's data file would be.
+    if (!testing::PermissionBitsBindUs()) chown("FRUTTA.DAT", 65534, 65534);
+    const int outcome = testing::RunWithoutPrivileges([] {
+      try {
+        RecordFile file = RecordFile::Open("FRUTTA.DAT", 730, {15});
+        file.ReadRecord(1);
+        return file.FieldText(1) == std::string(15, 'x') ? 0 : 3;
+      } catch (const FatalError& error) {
+        return error.message() == "Permission denied" ? 1 : 2;
+      }
+    });
+    if (outcome < 0) GTEST_SKIP() << "no unprivileged process can be made";
+    EXPECT_EQ(outcome, c.outcome) << "mode " << std::oct << c.mode;
   }
 }
 

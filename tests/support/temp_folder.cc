@@ -1,8 +1,10 @@
 #include "support/temp_folder.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -69,6 +71,30 @@ bool IsOpenInThisProcess(const std::string& name) {
 }
 
 bool PermissionBitsBindUs() { return geteuid() != 0; }
+
+int RunWithoutPrivileges(const std::function<int()>& body) {
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 ||
+                           setuid(kNobody) != 0)) {
+      _exit(127);
+    }
+    int status = 126;
+    try {
+      status = body();
+    } catch (...) {
+    }
+    _exit(status);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) == 127) {
+    return -1;
+  }
+  return WEXITSTATUS(status);
+}
 
 bool SetImmutable(const std::string& name, bool immutable) {
   const int descriptor = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,11 @@ bool IsOpenInThisProcess(const std::string& name);
 
 // Root reads and writes files whatever their permission bits say.
 bool PermissionBitsBindUs();
+
+// Runs `body` in a child process that permission bits bind (as the user
+// "nobody" when we are root) and returns its exit status, or -1 when no
+// such process can be made. The child shares the current folder.
+int RunWithoutPrivileges(const std::function<int()>& body);
 
 // Sets or clears the immutable attribute of a file or folder, which refuses
 // writing even to root. False where the file system or our rights do not
