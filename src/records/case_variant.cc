@@ -15,7 +15,9 @@ namespace {
 constexpr ErrorSite kOpenFolderSite{"RECFILE", 0x2000, 0x0300};
 constexpr ErrorSite kReadFolderSite{"RECFILE", 0x2000, 0x0320};
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Closes the folder however the search ends.
 class FolderReader {
