@@ -1,5 +1,5 @@
 // A fresh temporary folder for each test, made the current folder while the
-// test runs and removed after it, with small helpers for the files in it.
+// test runs and removed after it, with small functions for the files in it.
 #ifndef QUIRNALDO_TESTS_SUPPORT_TEMP_FOLDER_H_
 #define QUIRNALDO_TESTS_SUPPORT_TEMP_FOLDER_H_
 
