@@ -12,6 +12,10 @@ constexpr char kRightJoint = static_cast<char>(185);  // ╣
 }  // namespace
 
 std::string FramedRow(std::initializer_list<PlacedText> texts) {
+  return FramedRow(std::span<const PlacedText>(texts.begin(), texts.size()));
+}
+
+std::string FramedRow(std::span<const PlacedText> texts) {
   std::string line(kFrameWidth, ' ');
   line.front() = kVertical;
   line.back() = kVertical;

@@ -4,6 +4,7 @@
 #define QUIRNALDO_CONSOLE_FRAMED_ROW_H_
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ struct PlacedText {
 // "║", the texts on blanks, "║": 76 CP437 bytes. A text that would reach
 // the frame is a programming error.
 std::string FramedRow(std::initializer_list<PlacedText> texts = {});
+// The same for a number of texts known only at run time.
+std::string FramedRow(std::span<const PlacedText> texts);
 // "╠", 74 × "═", "╣".
 std::string SeparatorRow();
 

@@ -1,0 +1,54 @@
+#include "browsers/clarification_page.h"
+
+#include "browsers/list_screen.h"
+
+namespace quirnaldo {
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kRed = 4;
+
+// Two paragraphs, rows 6-11 and 12-18: a paragraph's first line from column
+// 13, the others from column 7, words split between syllables.
+constexpr FramedText kTexts[] = {
+    {3, 0, ""},
+    {4, 28, "Una doverosa precisazione"},
+    {5, 0, ""},
+    {6, 13, "Dall'entusiasmo con cui l'autore di questo programma descri-"},
+    {7, 7, "ve le virtù della frutta non si deve concludere che gli elementi"},
+    {8, 7, "elencati nelle pagine seguenti si trovino soltanto nella frutta."},
+    {9, 7, "Non è così: la vitamina A, per fare un solo esempio, è contenuta"},
+    {10, 7,
+     "anche nel fegato, nelle uova e nel burro, mentre la vitamina B si"},
+    {11, 7, "trova pure nelle uova, nel pesce e nel pane integrale."},
+    {12, 13, "La frutta ha però, rispetto a questi alimenti, il grande"},
+    {13, 7, "vantaggio di non presentare alcuna controindicazione e di essere"},
+    {14, 7,
+     "consumata quasi sempre cruda, cosicché nessuna delle preziose so-"},
+    {15, 7,
+     "stanze che contiene va perduta con la cottura, come accade invece"},
+    {16, 7,
+     "a molti altri cibi. E poi, diciamolo pure, per procurarsi le vita-"},
+    {17, 7, "mine un frutto fresco e succoso è una fonte ben più piacevole di"},
+    {18, 7, "un pezzo di fegato crudo!"},
+    {19, 0, ""},
+    {20, 0, ""},
+    {21, 29, "Premere ENTER per proseguire"},
+    {22, 0, ""},
+};
+
+}  // namespace
+
+void ClarificationPage(Console& console) {
+  TextScreen& screen = console.screen;
+  screen.ClearScreen();
+  screen.SetColors(kWhite, kRed);
+  screen.ClearScreen();
+  screen.Panel(2, 23);
+  DrawFramedTexts(screen, kTexts);
+  // Any key goes on, not only Enter.
+  console.keys.WaitKey();
+}
+
+}  // namespace quirnaldo
