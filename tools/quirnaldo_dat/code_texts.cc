@@ -1,5 +1,7 @@
 #include "quirnaldo_dat/code_texts.h"
 
+#include <algorithm>
+
 namespace quirnaldo::data {
 
 namespace {
@@ -14,6 +16,20 @@ int HexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// A literal that names a file ("FRUTTA.DAT", "frutteto.scr") is no screen
+// text.
+bool IsFileName(std::string_view text) {
+  const size_t dot = text.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos || text.size() - dot - 1 < 1 ||
+      text.size() - dot - 1 > 4) {
+    return false;
+  }
+  const auto word = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), IsIdentifierCharacter);
+  };
+  return word(text.substr(0, dot)) && word(text.substr(dot + 1));
 }
 
 // Reads C++ source text, keeping the current line number.
@@ -145,7 +161,9 @@ class CodeReader {
   }
 
   void Add(int line, std::string text) {
-    if (!text.empty()) texts_.push_back({file_, line, std::move(text)});
+    if (!text.empty() && !IsFileName(text)) {
+      texts_.push_back({file_, line, std::move(text)});
+    }
   }
 
   std::string file_;

@@ -1,6 +1,7 @@
 // The texts of the program's own screens, read from its C++ sources for the
 // spell check: every string literal outside comments and #include lines,
-// escapes resolved, with the line where it starts.
+// escapes resolved, with the line where it starts; literals that are file
+// names ("FRUTTA.DAT") are left out.
 #ifndef QUIRNALDO_TOOLS_QUIRNALDO_DAT_CODE_TEXTS_H_
 #define QUIRNALDO_TOOLS_QUIRNALDO_DAT_CODE_TEXTS_H_
 
