@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "console/fatal_error.h"
 #include "quirnaldo_dat/cp437_text.h"
 #include "quirnaldo_dat/label_alignment.h"
 
@@ -146,8 +147,6 @@ class Context {
                      " characters, more than its field's " +
                      std::to_string(width));
   }
-
-  const std::string& file() const { return file_; }
 
  private:
   std::string file_;
@@ -665,7 +664,7 @@ const std::vector<std::string>& RecordNames(SourceKind kind,
     case SourceKind::kProfiles:
       return catalog.elements;
   }
-  return catalog.elements;
+  throw FatalError("unknown data kind", {"DATPARSE", 0, 1});
 }
 
 FruitSource ParseFruitSource(std::string_view file, std::string_view text,

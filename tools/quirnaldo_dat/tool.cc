@@ -26,9 +26,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kHelp = R"(Usage: quirnaldo-dat COMMAND ARGUMENTS
 
 The data files of Quirnaldo are compiled from five UTF-8 sources:
-  frutta.txt -> FRUTTA.DAT (45 x 730)     carafru.txt  -> CARAFRU.DAT  (52 x 120)
-  affefru.txt -> AFFEFRU.DAT (52 x 125)   elecofru.txt -> Elecofru.dat (27 x 100)
-  carefru.txt -> CAREFRU.DAT (27 x 600)
+  frutta.txt    FRUTTA.DAT    45 records of 730 bytes
+  carafru.txt   CARAFRU.DAT   52 records of 120 bytes
+  affefru.txt   AFFEFRU.DAT   52 records of 125 bytes
+  elecofru.txt  Elecofru.dat  27 records of 100 bytes
+  carefru.txt   CAREFRU.DAT   27 records of 600 bytes
+Texts are stored in CP437, each field left-aligned and blank-filled, and
+the bytes behind the last field blank.
 
 Commands:
   build SRC_DIR OUT_DIR
@@ -80,7 +84,11 @@ Commands:
 
 Key lines "chiavi: k1|k2" hold lower-case stems, found case-folded at the
 start of a word; a key ending in a word of one or two characters or with a
-digit ("vitamina a", "vit. b1") must also end where the word ends.
+digit ("vitamina a", "vit. b1") must also end where the word ends. They are
+looked for in the Caratteristiche and Proprietà lines (characteristics),
+the Affezioni curate lines (ailments) or the Elementi contenuti lines
+(elements), the lines of a group read as one text, a word hyphenated at a
+line's end joined again.
 
 Exit status: 0 done, 1 refused, 2 wrong command line, 77 spell check skipped.
 )";
@@ -136,7 +144,7 @@ std::string EncodeKind(const DataSet& data_set, SourceKind kind) {
     case SourceKind::kProfiles:
       return EncodeProfiles(*data_set.profiles);
   }
-  return {};
+  throw FatalError("unknown data kind", {"DATTOOL", 0, 1});
 }
 
 int Build(const Arguments& args, std::ostream& out, std::ostream& err) {
