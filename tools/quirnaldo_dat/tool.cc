@@ -23,15 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kHelp = R"(Usage: quirnaldo-dat COMMAND ARGUMENTS
+constexpr std::string_view kHelpHead = R"(Usage: quirnaldo-dat COMMAND ARGUMENTS
 
 The data files of Quirnaldo are compiled from five UTF-8 sources:
-  frutta.txt    FRUTTA.DAT    45 records of 730 bytes
-  carafru.txt   CARAFRU.DAT   52 records of 120 bytes
-  affefru.txt   AFFEFRU.DAT   52 records of 125 bytes
-  elecofru.txt  Elecofru.dat  27 records of 100 bytes
-  carefru.txt   CAREFRU.DAT   27 records of 600 bytes
-Texts are stored in CP437, each field left-aligned and blank-filled, and
+)";
+
+constexpr std::string_view kHelp =
+    R"(Texts are stored in CP437, each field left-aligned and blank-filled, and
 the bytes behind the last field blank.
 
 Commands:
@@ -92,6 +90,19 @@ line's end joined again.
 
 Exit status: 0 done, 1 refused, 2 wrong command line, 77 spell check skipped.
 )";
+
+void PrintHelp(std::ostream& out) {
+  out << kHelpHead;
+  for (const KindInfo& info : kKinds) {
+    std::string line = "  " + std::string(info.source_name);
+    line.resize(16, ' ');
+    line += info.binary_name;
+    line.resize(30, ' ');
+    out << line << RecordNames(info.kind, ProgramCatalog()).size()
+        << " records of " << info.record_length << " bytes\n";
+  }
+  out << kHelp;
+}
 
 struct Arguments {
   std::vector<std::string> positional;
@@ -314,7 +325,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out,
             std::ostream& err) {
   if (args.empty()) return Usage(err, "no command");
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-    out << kHelp;
+    PrintHelp(out);
     return kExitOk;
   }
   for (const Command& command : Commands()) {
