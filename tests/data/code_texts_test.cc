@@ -45,6 +45,12 @@ TEST(CodeTextsTest, StringLiteralsWithTheirLines) {
            Case{"file names",
                 "Open(\"FRUTTA.DAT\"); s = \"Fine. Ciao\";",
                 {{1, "Fine. Ciao"}}},
+           Case{"error messages",
+                "throw std::logic_error(\"row outside\");\n"
+                "throw FatalError(std::string(\"Bad \") + \"x\", {\"M\", 0, "
+                "1});\n"
+                "f(g(\"dopo\"));",
+                {{3, "dopo"}}},
            Case{"prefixes",
                 "a = u8\"è\"; b = u8R\"x(ò)x\";",
                 {{1, "è"}, {1, "ò"}}},

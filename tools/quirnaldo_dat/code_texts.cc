@@ -11,6 +11,12 @@ bool IsIdentifierCharacter(char c) {
          (c >= '0' && c <= '9') || c == '_';
 }
 
+// Whose arguments are messages for the developer, not screen texts.
+constexpr std::string_view kErrorTypes[] = {
+    "FatalError",   "logic_error",  "runtime_error", "invalid_argument",
+    "out_of_range", "domain_error", "length_error",
+};
+
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -80,6 +86,8 @@ class CodeReader {
   void Token() {
     const char c = code_[at_];
     const bool after_word = at_ > 0 && IsIdentifierCharacter(code_[at_ - 1]);
+    const bool error_call = error_name_;
+    error_name_ = false;
     if (Ahead("//")) {
       SkipPastLineEnd();
     } else if (Ahead("/*")) {
@@ -90,12 +98,29 @@ class CodeReader {
       QuotedString();
     } else if (c == '\'' && !after_word) {
       Advance();  // a character literal; a quote after a digit separates
-      while (at_ < code_.size() && code_[at_] != '\'')
+      while (at_ < code_.size() && code_[at_] != '\'') {
         Advance(Ahead("\\") ? 2 : 1);
+      }
+      Advance();
+    } else if (IsIdentifierCharacter(c)) {
+      Identifier();
+    } else if (c == '(') {
+      if (error_call || error_depth_ > 0) ++error_depth_;
+      Advance();
+    } else if (c == ')') {
+      if (error_depth_ > 0) --error_depth_;
       Advance();
     } else {
       Advance();
     }
+  }
+
+  void Identifier() {
+    const size_t start = at_;
+    while (at_ < code_.size() && IsIdentifierCharacter(code_[at_])) Advance();
+    const std::string_view name = code_.substr(start, at_ - start);
+    error_name_ = std::find(std::begin(kErrorTypes), std::end(kErrorTypes),
+                            name) != std::end(kErrorTypes);
   }
 
   void RawString() {
@@ -161,7 +186,7 @@ class CodeReader {
   }
 
   void Add(int line, std::string text) {
-    if (!text.empty() && !IsFileName(text)) {
+    if (!text.empty() && !IsFileName(text) && error_depth_ == 0) {
       texts_.push_back({file_, line, std::move(text)});
     }
   }
@@ -170,6 +195,8 @@ class CodeReader {
   std::string_view code_;
   size_t at_ = 0;
   int line_ = 1;
+  bool error_name_ = false;  // the last token names an error type
+  int error_depth_ = 0;      // parentheses open in an error's arguments
   std::vector<PlacedText> texts_;
 };
 

@@ -1,7 +1,8 @@
 // The texts of the program's own screens, read from its C++ sources for the
 // spell check: every string literal outside comments and #include lines,
-// escapes resolved, with the line where it starts; literals that are file
-// names ("FRUTTA.DAT") are left out.
+// escapes resolved, with the line where it starts. Left out: literals that
+// are file names ("FRUTTA.DAT") and the messages of errors (the arguments
+// of FatalError and the standard exceptions), which no user reads.
 #ifndef QUIRNALDO_TOOLS_QUIRNALDO_DAT_CODE_TEXTS_H_
 #define QUIRNALDO_TOOLS_QUIRNALDO_DAT_CODE_TEXTS_H_
 
