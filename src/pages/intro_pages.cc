@@ -19,7 +19,7 @@ constexpr std::string_view kPageOneText[] = {
     "il  posto del  verde, indebolisce  e  avvelena giorno  dopo giorno  il",
     "nostro organismo,  lo rende  stanco, nervoso e  sempre meno  capace di",
     "difendersi,  e può  farlo  ammalare. In  nostro  aiuto  viene però  la",
-    "natura, che ci offre ogni anno  generosamente i suoi frutti, semplici,",
+    "natura, che ogni anno ci offre  generosamente i suoi frutti, semplici,",
     "genuini e  preziosi. Per  migliaia di anni  l'uomo si  è curato  con i",
     "doni della terra: già gli antichi  conoscevano bene il valore curativo",
     "della frutta  e sapevano che essa  cura in modo semplice  ed efficace,",

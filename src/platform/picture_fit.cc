@@ -28,8 +28,7 @@ Area AreaFor(GraphicsProtocol protocol, const TerminalGeometry& geometry) {
               2.0 * g.cell_width / static_cast<double>(g.cell_height)};
     case GraphicsProtocol::kSixel:
       // An image that reaches the last row makes the terminal scroll.
-      return {g.columns * g.cell_width, std::max(g.rows - 1, 1) * g.cell_height,
-              1.0};
+      return {g.columns * g.cell_width, (g.rows - 1) * g.cell_height, 1.0};
     case GraphicsProtocol::kKitty:
       break;
   }
@@ -125,6 +124,7 @@ PicturePlacement FitPicture(GraphicsProtocol protocol,
                             const TerminalGeometry& geometry) {
   if (geometry.columns <= 0 || geometry.rows <= 0) return {};
   const Area area = AreaFor(protocol, geometry);
+  if (area.width < 1 || area.height < 1) return {};
   const Size size = ChooseSize(area);
   if (!Fits(size, area)) return {};
   return {(area.width - size.width) / 2, (area.height - size.height) / 2,

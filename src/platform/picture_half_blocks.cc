@@ -1,5 +1,6 @@
 #include "platform/picture_half_blocks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/picture_colors.h"
@@ -141,7 +142,7 @@ std::string HalfBlockPicture(const PictureMemory& picture,
   // clears in the current colours; every cell is written anyway.
   writer.Background(picture.PcColor(0));
   out += "\x1b[2J";
-  const size_t columns = static_cast<size_t>(geometry.columns);
+  const size_t columns = static_cast<size_t>(std::max(geometry.columns, 0));
   for (int row = 0; row < geometry.rows; ++row) {
     out += "\x1b[" + std::to_string(row + 1) + ";1H";
     const size_t top = static_cast<size_t>(2 * row) * columns;

@@ -386,7 +386,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 1000 x 600: three times 200 rows, 800 columns.
         FitCase{
             "KittyThreeRows", kKitty, {100, 30, 10, 20}, {100, 0, 800, 600}},
-        FitCase{"NoRoom", kHalf, {0, 25, 8, 16}, {0, 0, 0, 0}}),
+        FitCase{"NoRoom", kHalf, {0, 25, 8, 16}, {0, 0, 0, 0}},
+        FitCase{"NoRowAboveTheLast", kSixel, {80, 1, 8, 16}, {0, 0, 0, 0}},
+        FitCase{"NegativeSize", kKitty, {-5, -3, 8, 16}, {0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Over many terminals: the picture fits, is centred, keeps 4:3 within a
@@ -421,6 +423,23 @@ TEST(FitPictureTest, FitsCentredAndKeepsItsShapeEverywhere) {
                     11.0 / 12 - 1.0 / p.height);
         }
       }
+    }
+  }
+}
+
+// A terminal too small for a picture gets only the clear and the reset.
+TEST(DrawPictureTest, DegenerateTerminalsGetOnlyTheClear) {
+  const PictureMemory picture = NoisePicture();
+  for (GraphicsProtocol protocol : {kHalf, kSixel, kKitty}) {
+    for (TerminalGeometry g :
+         {TerminalGeometry{0, 0, 8, 16}, TerminalGeometry{-1, 25, 8, 16},
+          TerminalGeometry{80, -2, 0, 0}}) {
+      const std::string out = DrawPicture(picture, protocol, g, true);
+      ExpectOnlyEscapeControls(out);
+      EXPECT_EQ(out.find("\x1bP"), std::string::npos);
+      EXPECT_EQ(out.find("a=T"), std::string::npos);
+      EXPECT_EQ(out.find("▀"), std::string::npos);
+      EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
     }
   }
 }
