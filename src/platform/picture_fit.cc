@@ -1,5 +1,6 @@
 #include "platform/picture_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -71,6 +72,7 @@ Size IdealSize(const Area& area) {
 // sides, then the truest shape.
 Size ChooseSize(const Area& area) {
   const Size ideal = IdealSize(area);
+  if (!Fits(ideal, area)) return ideal;
   Size best = ideal;
   int best_whole = 0;
   double best_error = ShapeError(ideal, area);
