@@ -186,7 +186,8 @@ void Renderer::DrawPictureFrame(const TextScreen& screen,
       screen.cells() == shown_cells_) {
     return;
   }
-  HideCursor();
+  writer_.Control(kHideCursor);
+  cursor_shown_ = false;
   writer_.Opaque(DrawPicture(screen.picture(), graphics_, geometry_,
                              colours_ == ColourMode::kTrueColour));
   for (int row = 0; row < TextScreen::kRows; ++row) {
