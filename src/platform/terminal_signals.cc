@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iterator>
 
 #include "platform/terminal_modes.h"
 
@@ -26,6 +27,17 @@ struct RestoreState {
 };
 RestoreState state;
 
+// The handlers found when ours were set, put back when ours go.
+struct PreviousHandler {
+  int signal_number;
+  struct sigaction action;
+};
+constexpr size_t kHandledSignals = std::size(kEndingSignals) +
+                                   std::size(kCrashSignals) +
+                                   std::size(kNotedSignals) + 1;  // SIGTSTP
+PreviousHandler previous_handlers[kHandledSignals];
+int previous_count = 0;
+
 void Wake() {
   if (state.wake_fd < 0) return;
   const char byte = 1;
@@ -48,6 +60,13 @@ void SetHandler(int signal_number, void (*handler)(int), int flags) {
   sigaddset(&action.sa_mask, SIGTSTP);
   action.sa_flags = flags;
   sigaction(signal_number, &action, nullptr);
+}
+
+void InstallHandler(int signal_number, void (*handler)(int), int flags) {
+  PreviousHandler& previous = previous_handlers[previous_count++];
+  previous.signal_number = signal_number;
+  sigaction(signal_number, nullptr, &previous.action);
+  SetHandler(signal_number, handler, flags);
 }
 
 // Dies by `signal_number` itself, as if there had been no handler.
@@ -106,24 +125,25 @@ sigset_t WritingSignals() {
 
 TerminalSignals::TerminalSignals(int wake_fd) {
   state.wake_fd = wake_fd;
+  previous_count = 0;
   for (int signal_number : kEndingSignals) {
-    SetHandler(signal_number, OnEndingSignal, 0);
+    InstallHandler(signal_number, OnEndingSignal, 0);
   }
   for (int signal_number : kCrashSignals) {
-    SetHandler(signal_number, OnEndingSignal, SA_RESETHAND | SA_NODEFER);
+    InstallHandler(signal_number, OnEndingSignal, SA_RESETHAND | SA_NODEFER);
   }
   for (int signal_number : kNotedSignals) {
-    SetHandler(signal_number, OnNotedSignal, SA_RESTART);
+    InstallHandler(signal_number, OnNotedSignal, SA_RESTART);
   }
-  SetHandler(SIGTSTP, OnStop, SA_RESTART);
+  InstallHandler(SIGTSTP, OnStop, SA_RESTART);
 }
 
 TerminalSignals::~TerminalSignals() {
   TerminalSignalBlock block;
-  for (int signal_number : kEndingSignals) signal(signal_number, SIG_DFL);
-  for (int signal_number : kCrashSignals) signal(signal_number, SIG_DFL);
-  for (int signal_number : kNotedSignals) signal(signal_number, SIG_DFL);
-  signal(SIGTSTP, SIG_DFL);
+  while (previous_count > 0) {
+    const PreviousHandler& previous = previous_handlers[--previous_count];
+    sigaction(previous.signal_number, &previous.action, nullptr);
+  }
   state.wake_fd = -1;
 }
 
