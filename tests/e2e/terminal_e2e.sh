@@ -94,7 +94,7 @@ cell() { local line; line=$(capture | sed -n "$1p"); echo "${line:$(($2 - 1)):1}
 # program has ended: bash drops the rest of a line whose command died of
 # SIGINT.
 run_program() {
-  type_line "stty -g > '$work/before'; cd '$data_dir' && sh -c 'echo \$\$ > \"$work/pid\"; exec \"$program\"' $*"
+  type_line "ulimit -c 0; stty -g > '$work/before'; cd '$data_dir' && sh -c 'echo \$\$ > \"$work/pid\"; exec \"$program\"' $*"
 }
 
 # The background colours (SGR 40-47) the pane uses, one per line.
@@ -179,9 +179,12 @@ case $case_name in
     keys 8
     expect_restored 0
     ;;
-  sigterm | sigint | sighup)
+  sigterm | sigint | sighup | sigquit | sigsegv | sigabrt)
+    # A crash signal (SEGV, ABRT) restores the terminal as well, then ends
+    # the program by the same signal.
     signal=${case_name#sig}
-    declare -A statuses=([term]=143 [int]=130 [hup]=129)
+    declare -A statuses=([term]=143 [int]=130 [hup]=129 [quit]=131
+                         [segv]=139 [abrt]=134)
     run_program
     wait_for_menu
     kill -"${signal^^}" "$(cat "$work/pid")"

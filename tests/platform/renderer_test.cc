@@ -113,7 +113,18 @@ class RendererModeTest : public ::testing::TestWithParam<ColourMode> {};
 INSTANTIATE_TEST_SUITE_P(AllModes, RendererModeTest,
                          ::testing::Values(ColourMode::kTrueColour,
                                            ColourMode::kAnsi16,
-                                           ColourMode::kMonochrome));
+                                           ColourMode::kMonochrome),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case ColourMode::kTrueColour:
+                               return "TrueColour";
+                             case ColourMode::kAnsi16:
+                               return "Ansi16";
+                             case ColourMode::kMonochrome:
+                               return "Monochrome";
+                           }
+                           return "Unknown";
+                         });
 
 TEST_P(RendererModeTest, FirstFrameShowsTheMenuInItsColours) {
   MemoryConsole memory;
