@@ -9,6 +9,8 @@ case_name=$1
 program=$2
 data_dir=$3
 export LC_ALL=C.UTF-8
+# Run from inside tmux or not, the tests use their own servers.
+unset TMUX
 
 fail() {
   echo "FAIL ($case_name): $*"
@@ -103,8 +105,16 @@ backgrounds() {
     grep -xE '4[0-7]' | sort -u
 }
 
+# Where the start-up picture is shown first, it waits for a key: one Enter
+# is pressed if the menu is not there after a while (on the menu itself an
+# Enter only asks the question again).
 wait_for_menu() {
-  wait_until "the menu" screen_has "Premi il numero corrispondente all'opzione scelta (1-8) :"
+  local tries=0
+  until screen_has "Premi il numero corrispondente all'opzione scelta (1-8) :"; do
+    ((tries++ == 60)) && keys Enter
+    ((tries < 400)) || fail "timed out waiting for the menu"
+    sleep 0.025
+  done
   wait_until "the alternate screen" alternate_is 1
 }
 

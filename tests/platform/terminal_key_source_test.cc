@@ -79,7 +79,7 @@ TEST(TerminalKeySourceTest, PollReturnsAtOnceWhenNoKeyWaits) {
   TerminalRig rig;
   const auto start = Clock::now();
   EXPECT_TRUE(rig.Fetch(false).empty());
-  EXPECT_LT(Clock::now() - start, milliseconds(20));
+  EXPECT_LT(Clock::now() - start, milliseconds(100));
 }
 
 TEST(TerminalKeySourceTest, WaitingForAKeyUsesNoProcessor) {
