@@ -20,26 +20,10 @@ MonochromeLook MonochromeLookOf(uint8_t attribute) {
   return {Foreground(attribute) >= 8, Background(attribute) != 0};
 }
 
-void AppendParameter(std::string& parameters, int value) {
+void AppendColour(std::string& parameters, bool foreground, int pc_colour,
+                  bool truecolour) {
   if (!parameters.empty()) parameters += ';';
-  parameters += std::to_string(value);
-}
-
-void AppendTrueColour(std::string& parameters, int selector, int pc_colour) {
-  const Rgb& rgb = kVgaPalette[pc_colour];
-  AppendParameter(parameters, selector);
-  AppendParameter(parameters, 2);
-  AppendParameter(parameters, rgb.red);
-  AppendParameter(parameters, rgb.green);
-  AppendParameter(parameters, rgb.blue);
-}
-
-// 30-37 and 90-97 for the foreground, 40-47 and 100-107 for the background.
-void AppendAnsi(std::string& parameters, int normal_base, int bright_base,
-                int pc_colour) {
-  const int ansi = kAnsiFromPc[pc_colour];
-  AppendParameter(parameters,
-                  ansi < 8 ? normal_base + ansi : bright_base + ansi - 8);
+  parameters += ColourParameters(pc_colour, foreground, truecolour);
 }
 
 std::string MonochromeChange(std::optional<uint8_t> from, uint8_t to) {
@@ -55,19 +39,12 @@ std::string ColourChange(ColourMode mode, std::optional<uint8_t> from,
                          uint8_t to) {
   // From an unknown state every other attribute is reset as well.
   std::string parameters = from ? "" : "0";
+  const bool truecolour = mode == ColourMode::kTrueColour;
   if (!from || Foreground(*from) != Foreground(to)) {
-    if (mode == ColourMode::kTrueColour) {
-      AppendTrueColour(parameters, 38, Foreground(to));
-    } else {
-      AppendAnsi(parameters, 30, 90, Foreground(to));
-    }
+    AppendColour(parameters, true, Foreground(to), truecolour);
   }
   if (!from || Background(*from) != Background(to)) {
-    if (mode == ColourMode::kTrueColour) {
-      AppendTrueColour(parameters, 48, Background(to));
-    } else {
-      AppendAnsi(parameters, 40, 100, Background(to));
-    }
+    AppendColour(parameters, false, Background(to), truecolour);
   }
   if (parameters.empty()) return "";
   return "\x1b[" + parameters + "m";

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace quirnaldo {
 
@@ -40,6 +41,10 @@ inline constexpr std::array<Rgb, 16> kVgaPalette = {{
 inline constexpr std::array<uint8_t, 16> kAnsiFromPc = {
     0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15,
 };
+
+// The SGR parameters ("38;2;170;0;0", "31", "102"...) that select PC colour
+// `pc` as the foreground or the background.
+std::string ColourParameters(int pc, bool foreground, bool truecolour);
 
 }  // namespace quirnaldo
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/picture_colors.h"
+#include "platform/pc_palette.h"
 #include "platform/picture_fit.h"
 
 namespace quirnaldo {
@@ -85,12 +85,12 @@ class CellWriter {
   void SetColors(int foreground, int background) {
     std::string parameters;
     if (foreground >= 0 && foreground != foreground_) {
-      parameters = ColorParameters(foreground, true, truecolor_);
+      parameters = ColourParameters(foreground, true, truecolor_);
       foreground_ = foreground;
     }
     if (background != background_) {
       if (!parameters.empty()) parameters += ';';
-      parameters += ColorParameters(background, false, truecolor_);
+      parameters += ColourParameters(background, false, truecolor_);
       background_ = background;
     }
     if (!parameters.empty()) out_ += "\x1b[" + parameters + "m";

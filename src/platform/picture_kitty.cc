@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base64.h"
-#include "platform/picture_colors.h"
+#include "platform/pc_palette.h"
 #include "platform/picture_fit.h"
 
 namespace quirnaldo {
@@ -15,7 +15,7 @@ std::vector<uint8_t> RgbPixels(const PictureMemory& picture,
   std::vector<uint8_t> rgb;
   rgb.reserve(values.size() * 3);
   for (uint8_t value : values) {
-    const Rgb& color = kVgaColors[picture.PcColor(value)];
+    const Rgb& color = kVgaPalette[picture.PcColor(value)];
     rgb.insert(rgb.end(), {color.red, color.green, color.blue});
   }
   return rgb;
@@ -39,7 +39,7 @@ void AppendChunks(std::string& out, const std::string& first_keys,
 std::string KittyPicture(const PictureMemory& picture,
                          const TerminalGeometry& geometry, bool truecolor) {
   std::string out = "\x1b[0m\x1b[" +
-                    ColorParameters(picture.PcColor(0), false, truecolor) +
+                    ColourParameters(picture.PcColor(0), false, truecolor) +
                     "m\x1b[2J";
   out += kKittyDeleteImages;
   const PictureBox box = BoxFor(GraphicsProtocol::kKitty, geometry);

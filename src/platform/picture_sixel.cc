@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/picture_colors.h"
+#include "platform/pc_palette.h"
 #include "platform/picture_fit.h"
 
 namespace quirnaldo {
@@ -22,7 +22,7 @@ int Percent(uint8_t level) {
 
 void AppendRegisters(std::string& out, const PictureMemory& picture) {
   for (int value = 0; value < kValues; ++value) {
-    const Rgb& rgb = kVgaColors[picture.PcColor(value)];
+    const Rgb& rgb = kVgaPalette[picture.PcColor(value)];
     out += "#" + std::to_string(value) + ";2;" +
            std::to_string(Percent(rgb.red)) + ";" +
            std::to_string(Percent(rgb.green)) + ";" +
@@ -77,7 +77,7 @@ void AppendBand(std::string& out, const std::vector<uint8_t>& pixels, int width,
 std::string SixelPicture(const PictureMemory& picture,
                          const TerminalGeometry& geometry, bool truecolor) {
   std::string out = "\x1b[0m\x1b[" +
-                    ColorParameters(picture.PcColor(0), false, truecolor) +
+                    ColourParameters(picture.PcColor(0), false, truecolor) +
                     "m\x1b[2J";
   const PictureBox box = BoxFor(GraphicsProtocol::kSixel, geometry);
   if (box.width > 0) {

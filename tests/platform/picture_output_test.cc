@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/base64.h"
-#include "platform/picture_colors.h"
+#include "platform/pc_palette.h"
 
 namespace quirnaldo {
 namespace {
@@ -713,9 +713,9 @@ TEST(PictureColorsTest, TruecolorIsTheVgaPalette) {
       {7, "38;2;170;170;170"}, {8, "38;2;85;85;85"},    {9, "38;2;85;85;255"},
       {14, "38;2;255;255;85"}, {15, "38;2;255;255;255"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ColorParameters(c.pc, true, true), c.want) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, true, true), c.want) << c.pc;
   }
-  EXPECT_EQ(ColorParameters(4, false, true), "48;2;170;0;0");
+  EXPECT_EQ(ColourParameters(4, false, true), "48;2;170;0;0");
 }
 
 TEST(PictureColorsTest, SixteenColoursMapPcToAnsi) {
@@ -729,8 +729,8 @@ TEST(PictureColorsTest, SixteenColoursMapPcToAnsi) {
                {9, "94", "104"}, {12, "91", "101"}, {14, "93", "103"},
                {15, "97", "107"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ColorParameters(c.pc, true, false), c.fg) << c.pc;
-    EXPECT_EQ(ColorParameters(c.pc, false, false), c.bg) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, true, false), c.fg) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, false, false), c.bg) << c.pc;
   }
 }
 
