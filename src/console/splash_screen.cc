@@ -1,8 +1,21 @@
 #include "console/splash_screen.h"
 
+#include "console/screen_image.h"
+
 namespace quirnaldo {
 
-// Not built yet: the menu is drawn again at once.
-void SplashScreen(Console& /*console*/) {}
+namespace {
+constexpr int kBlackBackground = 0;
+// Even: green, red and brown.
+constexpr int kOrchardPalette = 4;
+}  // namespace
+
+void SplashScreen(Console& console) {
+  TextScreen& screen = console.screen;
+  screen.SetGraphicsMode();
+  screen.SetGraphicsColors(kBlackBackground, kOrchardPalette);
+  LoadScreenImage(screen, kSplashPictureFile);
+  console.keys.WaitKey();
+}
 
 }  // namespace quirnaldo

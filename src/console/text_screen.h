@@ -41,6 +41,11 @@ class TextScreen {
   void SetTextMode();
   // The picture mode: every pixel 0, colours reset, cursor to row 1, column 1.
   void SetGraphicsMode();
+  // The picture's colours: what pixel value 0 shows, and the palette (even:
+  // green, red, brown; odd: cyan, magenta, light grey) of values 1-3.
+  void SetGraphicsColors(int background, int palette) {
+    picture_.SetColors(background, palette);
+  }
   void ClearScreen();
   void SetColors(int foreground, int background);
   void MoveCursor(int row, int column);

@@ -6,6 +6,8 @@
 
 namespace quirnaldo {
 
+// Two framed pages of text, each left with any key, drawn in the colours the
+// main menu leaves current (light cyan on blue).
 void IntroPages(Console& console);
 
 }  // namespace quirnaldo

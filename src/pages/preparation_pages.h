@@ -6,6 +6,9 @@
 
 namespace quirnaldo {
 
+// Two framed pages in white on magenta. The first asks for one character:
+// "M" (or "m") goes back to the menu, anything else to the second page,
+// which any key leaves.
 void PreparationPages(Console& console);
 
 }  // namespace quirnaldo

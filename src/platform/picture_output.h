@@ -15,10 +15,29 @@ enum class GraphicsProtocol { kHalfBlocks, kSixel, kKitty };
 struct TerminalGeometry {
   int columns = 80;
   int rows = 25;
-  // The size of one cell in pixels.
+  // The size of one cell in pixels; 0 or less when the terminal does not
+  // tell, which counts as 8 x 16.
   int cell_width = 8;
   int cell_height = 16;
 };
+
+// Where the picture lands, in the units it is drawn in: device pixels for
+// sixel and kitty, for half blocks one column by half a row. The terminal
+// area it fits in starts at (0, 0); sixel leaves the last text row free.
+struct PicturePlacement {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PicturePlacement&,
+                         const PicturePlacement&) = default;
+};
+
+// The largest 4:3 rectangle that fits, centred. A side is snapped to a whole
+// multiple of the picture's 320 x 200 when that costs little of the shape,
+// so that every picture pixel becomes the same number of screen pixels.
+PicturePlacement FitPicture(GraphicsProtocol protocol,
+                            const TerminalGeometry& geometry);
 
 // The bytes that draw the whole picture, as large as the terminal allows at
 // its 4:3 shape, centred. With `truecolor` the exact palette colours are
@@ -26,6 +45,11 @@ struct TerminalGeometry {
 // cursor position undefined.
 std::string DrawPicture(const PictureMemory& picture, GraphicsProtocol protocol,
                         const TerminalGeometry& geometry, bool truecolor);
+
+// What removes a drawn picture from the terminal when text comes back: the
+// kitty images stay above the text until they are deleted; sixels and half
+// blocks go with the text that overwrites them, so nothing is needed.
+std::string_view ErasePicture(GraphicsProtocol protocol);
 
 // What to send to learn which protocol the terminal has: a kitty graphics
 // query followed by a primary device-attributes request, whose reply ends

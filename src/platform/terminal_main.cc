@@ -1,13 +1,108 @@
 #include "platform/terminal_main.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "app/program.h"
+#include "console/console.h"
+#include "console/key_reader.h"
+#include "console/text_screen.h"
+#include "platform/command_line.h"
+#include "platform/graphics_probe.h"
+#include "platform/renderer.h"
+#include "platform/terminal.h"
+#include "platform/terminal_environment.h"
+#include "platform/terminal_key_source.h"
+#include "platform/terminal_signals.h"
+#include "platform/terminfo.h"
+#include "platform/wake_pipe.h"
 
 namespace quirnaldo {
 
-int TerminalMain(int /*argc*/, char** /*argv*/, const char* version) {
-  std::fprintf(stderr, "quirnaldo %s: the terminal layer is not built yet\n",
-               version);
-  return 2;
+namespace {
+
+constexpr CellSize kDefaultCell{8, 16};
+
+ColourMode ColourModeFor(DisplayKind kind,
+                         const TerminalEnvironment& environment) {
+  if (kind == DisplayKind::kMonochrome) return ColourMode::kMonochrome;
+  return HasTrueColour(environment) ? ColourMode::kTrueColour
+                                    : ColourMode::kAnsi16;
+}
+
+DisplayKind DisplayKindOf(const TerminalEnvironment& environment) {
+  std::optional<int> max_colors;
+  if (environment.term) {
+    max_colors = TerminalMaxColors(*environment.term, TerminfoDirectories());
+  }
+  return ChooseDisplayKind(environment, max_colors);
+}
+
+// Inside tmux or screen nothing is asked: they show no pictures, and their
+// answers would be the outer terminal's. The replies come on the terminal,
+// so nothing is asked either when the keys come from elsewhere.
+GraphicsAnswer AskForGraphics(Terminal& terminal, DisplayKind kind,
+                              const TerminalEnvironment& environment) {
+  if (kind == DisplayKind::kMonochrome || !terminal.input_is_terminal() ||
+      InsideMultiplexer(environment)) {
+    return {};
+  }
+  const TerminalGeometry size = terminal.Size();
+  return ProbeGraphics(
+      terminal,
+      /*ask_cell_size=*/size.cell_width <= 0 || size.cell_height <= 0);
+}
+
+int RunInTerminal() {
+  const TerminalEnvironment environment = ReadTerminalEnvironment();
+  const DisplayKind kind = DisplayKindOf(environment);
+  WakePipe wake;
+  TerminalSignals signals(wake.write_fd());
+  Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
+  try {
+    terminal.Enter();
+    const GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
+    Renderer renderer(ColourModeFor(kind, environment), graphics.protocol);
+    TextScreen screen(kind);
+    TerminalKeySource source(terminal, screen, renderer, wake,
+                             graphics.cell.value_or(kDefaultCell));
+    renderer.SetGeometry(source.Geometry());
+    KeyReader keys(source);
+    Console console{screen, keys};
+    const int status = RunProgram(console);
+    terminal.Leave();
+    return status;
+  } catch (const std::exception& error) {
+    terminal.Leave();
+    std::fprintf(stderr, "quirnaldo: %s\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int TerminalMain(int argc, char** argv, const char* version) {
+  switch (ParseCommandLine(argc, argv)) {
+    case CommandLineAction::kHelp:
+      std::fputs(HelpText().c_str(), stdout);
+      return 0;
+    case CommandLineAction::kVersion:
+      std::fputs(VersionText(version).c_str(), stdout);
+      return 0;
+    case CommandLineAction::kRefuse:
+      std::fputs(UsageLine().c_str(), stderr);
+      return kUsageExitStatus;
+    case CommandLineAction::kRun:
+      break;
+  }
+  if (isatty(STDOUT_FILENO) != 1) {
+    std::fputs("quirnaldo: standard output is not a terminal\n", stderr);
+    return kUsageExitStatus;
+  }
+  return RunInTerminal();
 }
 
 }  // namespace quirnaldo

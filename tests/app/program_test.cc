@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "console/fatal_error.h"
+#include "console/splash_screen.h"
+#include "support/picture_fixture.h"
 #include "support/scripted_keys.h"
 
 namespace quirnaldo {
 namespace {
 
+using ::quirnaldo::testing::CurrentFolder;
 using ::quirnaldo::testing::MemoryConsole;
+using ::quirnaldo::testing::ScreenImageBytes;
 using ::quirnaldo::testing::ScreenText;
+using ::quirnaldo::testing::TempFolder;
 
 TEST(ProgramTest, ChoiceEightLeavesABlueScreenAndStatusZero) {
   MemoryConsole m(DisplayKind::kMonochrome);
@@ -24,6 +29,9 @@ TEST(ProgramTest, ChoiceEightLeavesABlueScreenAndStatusZero) {
 }
 
 TEST(ProgramTest, ColourDisplayExitsOnBlue) {
+  const TempFolder folder;
+  const CurrentFolder current(folder.path());
+  folder.Write(kSplashPictureFile, ScreenImageBytes(0xB800, 0, 0, ""));
   MemoryConsole m(DisplayKind::kColour);
   // The start-up picture waits for a key first, when there is one.
   m.script.AddTyped("x8");

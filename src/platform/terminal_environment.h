@@ -1,0 +1,38 @@
+// What the environment says about the terminal, read once at start-up so
+// that every decision made from it is a plain function of these values.
+#ifndef QUIRNALDO_PLATFORM_TERMINAL_ENVIRONMENT_H_
+#define QUIRNALDO_PLATFORM_TERMINAL_ENVIRONMENT_H_
+
+#include <optional>
+#include <string>
+
+#include "console/text_screen.h"
+
+namespace quirnaldo {
+
+struct TerminalEnvironment {
+  std::optional<std::string> term;
+  std::optional<std::string> colorterm;
+  std::optional<std::string> no_color;
+  std::optional<std::string> tmux;
+  std::optional<std::string> sty;  // GNU screen's session
+};
+
+TerminalEnvironment ReadTerminalEnvironment();
+
+// Monochrome when NO_COLOR is set and not empty, when there is no TERM or it
+// is "dumb", or when the terminal's description gives fewer than 8 colours
+// (`max_colors`, nullopt when no description was found). Colour otherwise.
+DisplayKind ChooseDisplayKind(const TerminalEnvironment& environment,
+                              std::optional<int> max_colors);
+
+// COLORTERM says "truecolor" or "24bit".
+bool HasTrueColour(const TerminalEnvironment& environment);
+
+// Inside tmux or GNU screen, which pass no graphics through and may answer
+// queries on the outer terminal's behalf.
+bool InsideMultiplexer(const TerminalEnvironment& environment);
+
+}  // namespace quirnaldo
+
+#endif  // QUIRNALDO_PLATFORM_TERMINAL_ENVIRONMENT_H_

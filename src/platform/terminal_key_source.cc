@@ -1,0 +1,109 @@
+#include "platform/terminal_key_source.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/fatal_error.h"
+#include "platform/terminal_signals.h"
+
+namespace quirnaldo {
+
+namespace {
+
+constexpr ErrorSite kPollSite{"KEYBOARD", 0x2100, 0x0020};
+constexpr size_t kReadSize = 4096;
+
+}  // namespace
+
+TerminalKeySource::TerminalKeySource(Terminal& terminal,
+                                     const TextScreen& screen,
+                                     Renderer& renderer, WakePipe& wake,
+                                     CellSize cell)
+    : terminal_(terminal),
+      screen_(screen),
+      renderer_(renderer),
+      wake_(wake),
+      cell_(cell) {}
+
+TerminalGeometry TerminalKeySource::Geometry() const {
+  TerminalGeometry geometry = terminal_.Size();
+  if (geometry.cell_width <= 0 || geometry.cell_height <= 0) {
+    geometry.cell_width = cell_.width;
+    geometry.cell_height = cell_.height;
+  }
+  return geometry;
+}
+
+void TerminalKeySource::Fetch(std::deque<Key>& keys, bool wait) {
+  if (closed_) throw InputClosed();
+  const size_t had = keys.size();
+  TakeSignals();
+  Show();
+  ReadInput(keys, 0);
+  while (wait && keys.size() == had) {
+    ReadInput(keys, WaitTimeout());
+    TakeSignals();
+    Show();
+  }
+}
+
+void TerminalKeySource::Show() {
+  if (!terminal_.active()) return;
+  const std::string frame = renderer_.Frame(screen_);
+  if (!frame.empty() && !terminal_.Write(frame)) {
+    closed_ = true;
+    throw InputClosed();
+  }
+}
+
+void TerminalKeySource::TakeSignals() {
+  const NotedSignals noted = TakeNotedSignals();
+  if (noted.continued && terminal_.Resume()) renderer_.Invalidate();
+  if (noted.resized || noted.continued) renderer_.SetGeometry(Geometry());
+}
+
+// An unfinished sequence waits only until the Esc timeout has passed.
+int TerminalKeySource::WaitTimeout() const {
+  if (!decoder_.pending()) return -1;
+  const auto quiet = std::chrono::steady_clock::now() - last_input_;
+  const auto left =
+      kEscapeTimeout -
+      std::chrono::duration_cast<std::chrono::milliseconds>(quiet);
+  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+void TerminalKeySource::ReadInput(std::deque<Key>& keys, int timeout_ms) {
+  const size_t had = keys.size();
+  // A terminal program stopped in the background must not read from it.
+  const bool may_read = terminal_.active() || !terminal_.input_is_terminal();
+  pollfd fds[2] = {{may_read ? terminal_.input_fd() : -1, POLLIN, 0},
+                   {wake_.read_fd(), POLLIN, 0}};
+  const int ready = poll(fds, 2, timeout_ms);
+  if (ready < 0) {
+    if (errno == EINTR) return;
+    throw FatalError("Device I/O error", kPollSite);
+  }
+  if (fds[1].revents != 0) wake_.Drain();
+  if (fds[0].revents & POLLNVAL) return Close(keys, had);
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    char bytes[kReadSize];
+    const ssize_t got = read(terminal_.input_fd(), bytes, sizeof bytes);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    // End of input, or a terminal that has hung up (EIO).
+    if (got <= 0) return Close(keys, had);
+    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)), keys);
+    last_input_ = std::chrono::steady_clock::now();
+  }
+  if (decoder_.pending() && WaitTimeout() == 0) decoder_.Flush(keys);
+}
+
+// Keys decoded before the end are still given; the next fetch ends.
+void TerminalKeySource::Close(std::deque<Key>& keys, size_t had) {
+  decoder_.Flush(keys);
+  closed_ = true;
+  if (keys.size() == had) throw InputClosed();
+}
+
+}  // namespace quirnaldo

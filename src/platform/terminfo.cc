@@ -1,0 +1,129 @@
+#include "platform/terminfo.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace quirnaldo {
+
+namespace {
+
+constexpr int kLegacyMagic = 0432;     // 16-bit numbers
+constexpr int kExtendedMagic = 01036;  // 32-bit numbers
+constexpr int kHeaderShorts = 6;
+constexpr int kMaxColorsIndex = 13;
+// A compiled entry is a few kilobytes; anything far larger is not one.
+constexpr size_t kLargestEntry = 1 << 20;
+
+constexpr const char* kSystemDirectories[] = {
+    "/etc/terminfo",
+    "/lib/terminfo",
+    "/usr/share/terminfo",
+    "/usr/lib/terminfo",
+    "/usr/local/share/terminfo",
+};
+
+int LittleEndian16(std::string_view bytes, size_t at) {
+  const int value = static_cast<uint8_t>(bytes[at]) |
+                    (static_cast<uint8_t>(bytes[at + 1]) << 8);
+  return value >= 0x8000 ? value - 0x10000 : value;
+}
+
+int32_t LittleEndian32(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) {
+    value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+  }
+  return static_cast<int32_t>(value);
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+    bytes.append(buffer, static_cast<size_t>(file.gcount()));
+    if (bytes.size() > kLargestEntry) return std::nullopt;
+  }
+  return bytes;
+}
+
+void AddSystemDirectories(std::vector<std::string>& directories) {
+  for (const char* directory : kSystemDirectories) {
+    directories.emplace_back(directory);
+  }
+}
+
+}  // namespace
+
+std::optional<int> MaxColorsOfEntry(std::string_view entry) {
+  if (entry.size() < kHeaderShorts * 2) return std::nullopt;
+  const int magic = LittleEndian16(entry, 0);
+  if (magic != kLegacyMagic && magic != kExtendedMagic) return std::nullopt;
+  const int names_size = LittleEndian16(entry, 2);
+  const int booleans = LittleEndian16(entry, 4);
+  const int numbers = LittleEndian16(entry, 6);
+  if (names_size < 0 || booleans < 0 || numbers <= kMaxColorsIndex) {
+    return std::nullopt;
+  }
+  size_t at = kHeaderShorts * 2 + names_size + booleans;
+  if (at % 2 != 0) ++at;  // numbers start on an even byte
+  const size_t width = magic == kLegacyMagic ? 2 : 4;
+  at += kMaxColorsIndex * width;
+  if (at + width > entry.size()) return std::nullopt;
+  const int value = width == 2 ? LittleEndian16(entry, at)
+                               : static_cast<int>(LittleEndian32(entry, at));
+  // Negative values mean absent or cancelled.
+  if (value < 0) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string> TerminfoDirectories() {
+  std::vector<std::string> directories;
+  if (const char* terminfo = std::getenv("TERMINFO"); terminfo && *terminfo) {
+    directories.emplace_back(terminfo);
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    directories.push_back(std::string(home) + "/.terminfo");
+  }
+  if (const char* dirs = std::getenv("TERMINFO_DIRS"); dirs && *dirs) {
+    std::string_view rest = dirs;
+    for (;;) {
+      const size_t colon = rest.find(':');
+      const std::string_view part = rest.substr(0, colon);
+      if (part.empty()) {
+        AddSystemDirectories(directories);
+      } else {
+        directories.emplace_back(part);
+      }
+      if (colon == std::string_view::npos) break;
+      rest.remove_prefix(colon + 1);
+    }
+  }
+  AddSystemDirectories(directories);
+  return directories;
+}
+
+std::optional<int> TerminalMaxColors(
+    const std::string& term, const std::vector<std::string>& directories) {
+  if (term.empty() || term[0] == '.' || term.find('/') != std::string::npos) {
+    return std::nullopt;
+  }
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02x", static_cast<uint8_t>(term[0]));
+  // Entries live under their first letter, or its hex code on some systems.
+  const std::string subdirectories[] = {std::string(1, term[0]), hex};
+  for (const std::string& directory : directories) {
+    for (const std::string& subdirectory : subdirectories) {
+      if (auto entry =
+              ReadSmallFile(directory + "/" + subdirectory + "/" + term)) {
+        return MaxColorsOfEntry(*entry);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quirnaldo

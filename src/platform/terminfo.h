@@ -1,0 +1,29 @@
+// How many colours the terminal shows, from its compiled terminfo entry:
+// the `max_colors` number, read straight from the file.
+#ifndef QUIRNALDO_PLATFORM_TERMINFO_H_
+#define QUIRNALDO_PLATFORM_TERMINFO_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quirnaldo {
+
+// `max_colors` of a compiled entry (either number format), or nullopt when
+// the entry has none or is not a valid entry.
+std::optional<int> MaxColorsOfEntry(std::string_view entry);
+
+// The folders searched for entries, in order: TERMINFO, ~/.terminfo,
+// TERMINFO_DIRS (an empty part stands for the system folders), then the
+// system folders.
+std::vector<std::string> TerminfoDirectories();
+
+// `max_colors` of the first entry for `term` found in `directories`.
+// Names that could leave the folders ("/", a leading ".") are not looked up.
+std::optional<int> TerminalMaxColors(
+    const std::string& term, const std::vector<std::string>& directories);
+
+}  // namespace quirnaldo
+
+#endif  // QUIRNALDO_PLATFORM_TERMINFO_H_

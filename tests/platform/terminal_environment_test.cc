@@ -1,0 +1,86 @@
+#include "platform/terminal_environment.h"
+
+#include <gtest/gtest.h>
+
+namespace quirnaldo {
+namespace {
+
+TerminalEnvironment WithTerm(const char* term) {
+  TerminalEnvironment environment;
+  if (term != nullptr) environment.term = term;
+  return environment;
+}
+
+TEST(DisplayKindTest, MonochromeWhenTheTerminalCannotShowColour) {
+  struct Case {
+    const char* name;
+    TerminalEnvironment environment;
+    std::optional<int> max_colors;
+    DisplayKind kind;
+  };
+  TerminalEnvironment no_color = WithTerm("xterm-256color");
+  no_color.no_color = "1";
+  TerminalEnvironment empty_no_color = WithTerm("xterm-256color");
+  empty_no_color.no_color = "";
+  TerminalEnvironment truecolor_vt100 = WithTerm("vt100");
+  truecolor_vt100.colorterm = "truecolor";
+  TerminalEnvironment truecolor_no_color = truecolor_vt100;
+  truecolor_no_color.no_color = "yes";
+  const Case cases[] = {
+      {"256 colours", WithTerm("xterm-256color"), 256, DisplayKind::kColour},
+      {"8 colours", WithTerm("linux"), 8, DisplayKind::kColour},
+      {"no colours", WithTerm("vt100"), std::nullopt, DisplayKind::kColour},
+      {"2 colours", WithTerm("mono"), 2, DisplayKind::kMonochrome},
+      {"dumb", WithTerm("dumb"), std::nullopt, DisplayKind::kMonochrome},
+      {"no TERM", WithTerm(nullptr), std::nullopt, DisplayKind::kMonochrome},
+      {"empty TERM", WithTerm(""), std::nullopt, DisplayKind::kMonochrome},
+      {"NO_COLOR", no_color, 256, DisplayKind::kMonochrome},
+      {"empty NO_COLOR", empty_no_color, 256, DisplayKind::kColour},
+      {"COLORTERM over a poor entry", truecolor_vt100, 0, DisplayKind::kColour},
+      {"NO_COLOR over COLORTERM", truecolor_no_color, 256,
+       DisplayKind::kMonochrome},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseDisplayKind(c.environment, c.max_colors), c.kind) << c.name;
+  }
+}
+
+TEST(DisplayKindTest, TrueColourOnlyWhenColortermSaysSo) {
+  for (auto [value, expected] : {std::pair{"truecolor", true},
+                                 {"24bit", true},
+                                 {"", false},
+                                 {"yes", false},
+                                 {"256color", false}}) {
+    TerminalEnvironment environment;
+    environment.colorterm = value;
+    EXPECT_EQ(HasTrueColour(environment), expected) << value;
+  }
+  EXPECT_FALSE(HasTrueColour(TerminalEnvironment{}));
+}
+
+TEST(DisplayKindTest, MultiplexerFromItsVariablesOrTerm) {
+  TerminalEnvironment tmux = WithTerm("xterm");
+  tmux.tmux = "/tmp/tmux-0/default,1,0";
+  TerminalEnvironment screen = WithTerm("xterm");
+  screen.sty = "1234.pts-0.host";
+  struct Case {
+    const char* name;
+    TerminalEnvironment environment;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"TMUX", tmux, true},
+      {"STY", screen, true},
+      {"TERM screen", WithTerm("screen"), true},
+      {"TERM screen-256color", WithTerm("screen-256color"), true},
+      {"TERM tmux-256color", WithTerm("tmux-256color"), true},
+      {"xterm", WithTerm("xterm-kitty"), false},
+      {"nothing", WithTerm(nullptr), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InsideMultiplexer(c.environment), c.inside) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace quirnaldo

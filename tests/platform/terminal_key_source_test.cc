@@ -1,0 +1,218 @@
+#include "platform/terminal_key_source.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/pseudo_terminal.h"
+#include "platform/terminal_signals.h"
+
+namespace quirnaldo {
+namespace {
+
+using ::quirnaldo::testing::PseudoTerminal;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// A terminal set up with a screen, a renderer and the key source over it.
+struct TerminalRig {
+  explicit TerminalRig(int input_fd = -1)
+      : terminal(input_fd < 0 ? pty.slave() : input_fd, pty.slave()),
+        renderer(ColourMode::kAnsi16, GraphicsProtocol::kHalfBlocks),
+        source(terminal, screen, renderer, wake, CellSize{8, 16}) {
+    terminal.Enter();
+    renderer.SetGeometry(source.Geometry());
+    pty.Output();
+  }
+  std::vector<Key> Fetch(bool wait) {
+    std::deque<Key> keys;
+    source.Fetch(keys, wait);
+    return std::vector<Key>(keys.begin(), keys.end());
+  }
+
+  PseudoTerminal pty;
+  WakePipe wake;
+  Terminal terminal;
+  TextScreen screen;
+  Renderer renderer;
+  TerminalKeySource source;
+};
+
+// Runs `action` after `delay` on another thread.
+class Later {
+ public:
+  Later(milliseconds delay, std::function<void()> action)
+      : thread_([delay, action] {
+          std::this_thread::sleep_for(delay);
+          action();
+        }) {}
+  ~Later() { thread_.join(); }
+
+ private:
+  std::thread thread_;
+};
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST(TerminalKeySourceTest, ScreenIsBroughtUpToDateBeforeKeysAreLookedFor) {
+  TerminalRig rig;
+  rig.screen.MoveCursor(5, 10);
+  rig.screen.Write("Banana");
+  rig.pty.Type("m");
+  usleep(20000);
+  EXPECT_EQ(rig.Fetch(false), std::vector<Key>{Key::Char('m')});
+  EXPECT_NE(rig.pty.Output().find("Banana"), std::string::npos);
+  // Nothing changed since: a poll sends nothing.
+  EXPECT_TRUE(rig.Fetch(false).empty());
+  EXPECT_EQ(rig.pty.Output(milliseconds(20)), "");
+}
+
+TEST(TerminalKeySourceTest, PollReturnsAtOnceWhenNoKeyWaits) {
+  TerminalRig rig;
+  const auto start = Clock::now();
+  EXPECT_TRUE(rig.Fetch(false).empty());
+  EXPECT_LT(Clock::now() - start, milliseconds(100));
+}
+
+TEST(TerminalKeySourceTest, WaitingForAKeyUsesNoProcessor) {
+  TerminalRig rig;
+  const double cpu_before = CpuSeconds();
+  const auto start = Clock::now();
+  std::vector<Key> keys;
+  {
+    Later type(milliseconds(300), [&] { rig.pty.Type("x"); });
+    keys = rig.Fetch(true);
+  }
+  EXPECT_EQ(keys, std::vector<Key>{Key::Char('x')});
+  EXPECT_GE(Clock::now() - start, milliseconds(250));
+  EXPECT_LT(CpuSeconds() - cpu_before, 0.05);
+}
+
+TEST(TerminalKeySourceTest, SequenceSplitAcrossReadsIsOneKey) {
+  TerminalRig rig;
+  rig.pty.Type("\x1b[");
+  std::vector<Key> keys;
+  {
+    Later rest(milliseconds(20), [&] { rig.pty.Type("B"); });
+    keys = rig.Fetch(true);
+  }
+  EXPECT_EQ(keys, std::vector<Key>{Key::Extended(scan::kDown)});
+}
+
+TEST(TerminalKeySourceTest, LoneEscIsTheEscKeyAfterAShortPause) {
+  TerminalRig rig;
+  rig.pty.Type("\x1b");
+  const auto start = Clock::now();
+  EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char(keycode::kEscape)});
+  const auto waited = Clock::now() - start;
+  EXPECT_GE(waited, milliseconds(40));
+  EXPECT_LT(waited, milliseconds(500));
+}
+
+TEST(TerminalKeySourceTest, LoneEscIsGivenToALaterPollToo) {
+  TerminalRig rig;
+  rig.pty.Type("\x1b");
+  usleep(10000);
+  EXPECT_TRUE(rig.Fetch(false).empty());
+  usleep(80000);
+  EXPECT_EQ(rig.Fetch(false), std::vector<Key>{Key::Char(keycode::kEscape)});
+}
+
+TEST(TerminalKeySourceTest, KeysFromAPipeThenACleanEnd) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  TerminalRig rig(fds[0]);
+  ASSERT_EQ(write(fds[1], "9\x1b[A", 4), 4);
+  close(fds[1]);
+  EXPECT_EQ(rig.Fetch(true),
+            (std::vector<Key>{Key::Char('9'), Key::Extended(scan::kUp)}));
+  EXPECT_THROW(rig.Fetch(true), InputClosed);
+  EXPECT_THROW(rig.Fetch(false), InputClosed);
+  close(fds[0]);
+}
+
+TEST(TerminalKeySourceTest, EscAtTheEndOfAPipeIsStillAKey) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  TerminalRig rig(fds[0]);
+  ASSERT_EQ(write(fds[1], "\x1b", 1), 1);
+  close(fds[1]);
+  std::vector<Key> keys;
+  while (keys.empty()) keys = rig.Fetch(true);
+  EXPECT_EQ(keys, std::vector<Key>{Key::Char(keycode::kEscape)});
+  EXPECT_THROW(rig.Fetch(true), InputClosed);
+  close(fds[0]);
+}
+
+TEST(TerminalKeySourceTest, TerminalClosingEndsTheWait) {
+  TerminalRig rig;
+  const auto start = Clock::now();
+  {
+    Later hang_up(milliseconds(100), [&] { rig.pty.CloseMaster(); });
+    EXPECT_THROW(
+        {
+          for (;;) rig.Fetch(true);
+        },
+        InputClosed);
+  }
+  EXPECT_LT(Clock::now() - start, milliseconds(2000));
+}
+
+TEST(TerminalKeySourceTest, ResizeWakesTheWaitAndRedrawsAtOnce) {
+  TerminalRig rig;
+  TerminalSignals signals(rig.wake.write_fd());
+  rig.screen.MoveCursor(1, 1);
+  rig.screen.Write("Mela");
+  rig.Fetch(false);
+  ASSERT_NE(rig.pty.Output().find("Mela"), std::string::npos);
+  std::string redrawn;
+  {
+    Later resize(milliseconds(50), [&] {
+      rig.pty.SetSize(100, 30);
+      kill(getpid(), SIGWINCH);
+      redrawn = rig.pty.Output(milliseconds(100));
+      rig.pty.Type("k");
+    });
+    EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char('k')});
+  }
+  // Centred in the larger terminal: row 1 is terminal row 3, column 11.
+  EXPECT_NE(redrawn.find("\x1b[2J"), std::string::npos);
+  const size_t row_one = redrawn.find("\x1b[3;11H");
+  const size_t row_two = redrawn.find("\x1b[4;11H");
+  const size_t text = redrawn.find("Mela");
+  EXPECT_LT(row_one, text) << ::testing::PrintToString(redrawn);
+  EXPECT_LT(text, row_two) << ::testing::PrintToString(redrawn);
+}
+
+TEST(TerminalKeySourceTest, ContinueSetsTheTerminalUpAgainWithAFullRedraw) {
+  TerminalRig rig;
+  TerminalSignals signals(rig.wake.write_fd());
+  rig.screen.Write("Pera");
+  rig.Fetch(false);
+  rig.pty.Output();
+  // Someone reset the terminal meanwhile.
+  termios cooked{};
+  tcgetattr(rig.pty.slave(), &cooked);
+  cooked.c_lflag |= ECHO | ICANON;
+  tcsetattr(rig.pty.slave(), TCSANOW, &cooked);
+  kill(getpid(), SIGCONT);
+  usleep(20000);
+  rig.Fetch(false);
+  const std::string output = rig.pty.Output();
+  EXPECT_NE(output.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(output.find("Pera"), std::string::npos);
+  termios now{};
+  tcgetattr(rig.pty.slave(), &now);
+  EXPECT_EQ(now.c_lflag & (ECHO | ICANON), 0u);
+}
+
+}  // namespace
+}  // namespace quirnaldo

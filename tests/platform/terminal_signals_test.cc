@@ -1,0 +1,134 @@
+#include "platform/terminal_signals.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+
+#include "platform/pseudo_terminal.h"
+#include "platform/terminal.h"
+#include "platform/terminal_modes.h"
+#include "platform/wake_pipe.h"
+
+namespace quirnaldo {
+namespace {
+
+using ::quirnaldo::testing::PseudoTerminal;
+
+void OtherHandler(int) {}
+
+bool Readable(int fd) {
+  pollfd in{fd, POLLIN, 0};
+  return poll(&in, 1, 0) == 1;
+}
+
+TEST(TerminalSignalsTest, HandlersFoundBeforeArePutBack) {
+  struct sigaction other {};
+  other.sa_handler = OtherHandler;
+  sigaction(SIGWINCH, &other, nullptr);
+  {
+    WakePipe wake;
+    TerminalSignals signals(wake.write_fd());
+    struct sigaction now {};
+    sigaction(SIGWINCH, nullptr, &now);
+    EXPECT_NE(now.sa_handler, OtherHandler);
+  }
+  struct sigaction after {};
+  sigaction(SIGWINCH, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, OtherHandler);
+  signal(SIGWINCH, SIG_DFL);
+}
+
+TEST(TerminalSignalsTest, ResizeIsNotedOnceAndWakesThePipe) {
+  WakePipe wake;
+  TerminalSignals signals(wake.write_fd());
+  TakeNotedSignals();
+  raise(SIGWINCH);
+  EXPECT_TRUE(Readable(wake.read_fd()));
+  const NotedSignals noted = TakeNotedSignals();
+  EXPECT_TRUE(noted.resized);
+  EXPECT_FALSE(noted.continued);
+  EXPECT_FALSE(TakeNotedSignals().resized);
+  wake.Drain();
+  EXPECT_FALSE(Readable(wake.read_fd()));
+}
+
+TEST(TerminalSignalsTest, BlockHoldsSignalsOffUntilItEnds) {
+  WakePipe wake;
+  TerminalSignals signals(wake.write_fd());
+  TakeNotedSignals();
+  {
+    TerminalSignalBlock block;
+    raise(SIGWINCH);
+    EXPECT_FALSE(Readable(wake.read_fd()));
+  }
+  EXPECT_TRUE(Readable(wake.read_fd()));
+  EXPECT_TRUE(TakeNotedSignals().resized);
+}
+
+// In a child process: the terminal set up, then `signal_number` arrives.
+// The child must die by that signal with the terminal restored.
+void ExpectRestoredOnDeathBy(int signal_number) {
+  PseudoTerminal pty;
+  termios user{};
+  ASSERT_EQ(tcgetattr(pty.slave(), &user), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WakePipe wake;
+    TerminalSignals signals(wake.write_fd());
+    Terminal terminal(pty.slave(), pty.slave());
+    terminal.Enter();
+    raise(signal_number);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), signal_number);
+  const std::string output = pty.Output();
+  ASSERT_GE(output.size(), kLeaveSequence.size());
+  EXPECT_EQ(output.substr(output.size() - kLeaveSequence.size()),
+            kLeaveSequence);
+  termios after{};
+  ASSERT_EQ(tcgetattr(pty.slave(), &after), 0);
+  EXPECT_EQ(after.c_lflag, user.c_lflag);
+  EXPECT_EQ(after.c_iflag, user.c_iflag);
+}
+
+TEST(TerminalSignalsTest, EndingSignalsRestoreTheTerminalThenKill) {
+  for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(signal_number);
+    ExpectRestoredOnDeathBy(signal_number);
+  }
+}
+
+TEST(TerminalSignalsTest, CrashesRestoreTheTerminalThenDieByTheSignal) {
+  for (int signal_number : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    SCOPED_TRACE(signal_number);
+    ExpectRestoredOnDeathBy(signal_number);
+  }
+}
+
+TEST(TerminalSignalsTest, SignalAfterLeavingWritesNothing) {
+  PseudoTerminal pty;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WakePipe wake;
+    TerminalSignals signals(wake.write_fd());
+    Terminal terminal(pty.slave(), pty.slave());
+    terminal.Enter();
+    terminal.Leave();
+    raise(SIGTERM);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  const std::string output = pty.Output();
+  // One restore only, from Leave.
+  EXPECT_EQ(output.find(kLeaveSequence), output.rfind(kLeaveSequence));
+}
+
+}  // namespace
+}  // namespace quirnaldo
