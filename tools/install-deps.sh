@@ -3,7 +3,7 @@
 # (or sudo) only when something has to be installed.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tmux
+packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tmux python3
           hunspell hunspell-it)
 missing=()
 for package in "${packages[@]}"; do

@@ -143,6 +143,28 @@ expect_menu_shown() {
     fail "option 2 wrong"
 }
 
+
+# The colours of cells FIRST-LAST of ROW: "fg=F bg=B" (SGR numbers).
+colours_of() {
+  capture_colours | python3 "$(dirname "$0")/pane_cells.py" "$1" "$2" "$3"
+}
+expect_colours() {
+  local got
+  got=$(colours_of "$1" "$2" "$3")
+  [[ $got == "$4" ]] || fail "row $1, columns $2-$3: $got, expected $4"
+}
+# The text of FIELD (bytes OFFSET, WIDTH) of record N of a data file, in
+# UTF-8 and without its trailing blanks.
+field_text() {
+  dd if="$1" bs=1 skip=$(( ($2 - 1) * $3 + $4 )) count="$5" 2>/dev/null |
+    iconv -f CP437 -t UTF-8 | sed 's/ *$//'
+}
+row_text() {
+  local line
+  line=$(capture | sed -n "$1p")
+  echo "${line:$(($2 - 1)):$(($3 - $2 + 1))}" | sed 's/ *$//'
+}
+
 wait_until "the shell" screen_has "READY>"
 
 case $case_name in
@@ -240,6 +262,60 @@ case $case_name in
     wait_for_menu
     tmux -L "$socket" kill-server
     wait_until "the program to end" program_gone
+    ;;
+  fruit_page)
+    # 16 colours in tmux: yellow on blue is 93/44, the bar blue on brown 34/43.
+    run_program
+    wait_for_menu
+    keys 2
+    wait_until "the fruit list" screen_has "Elenco frutti"
+    expect_colours 5 5 23 "fg=34 bg=43"
+    expect_colours 6 5 23 "fg=93 bg=44"
+    keys Down Down
+    wait_until "the bar on entry 3" bash -c "[[ \$(tmux -L '$socket' capture-pane -p -e -t e2e | python3 '$(dirname "$0")/pane_cells.py' 7 5 23) == 'fg=34 bg=43' ]]"
+    expect_colours 5 5 23 "fg=93 bg=44"
+    keys Enter
+    wait_until "record 3" screen_has "N.  3 - Arancia"
+    [[ $(row_text 2 23 45) == "N.  3 - Arancia" ]] || fail "row 2: $(row_text 2 1 80)"
+    [[ $(row_text 4 2 22) == "Caratteristiche    |" ]] || fail "row 4 label"
+    fruits="$data_dir/FRUTTA.DAT"
+    for pair in "4 15" "5 70" "6 125" "8 180" "12 345" "15 455" "18 565" "21 675"; do
+      set -- $pair
+      want=$(field_text "$fruits" 3 730 "$2" 55)
+      [[ -n $want ]] || fail "no text in field at $2 of record 3"
+      [[ $(row_text "$1" 23 77) == "$want" ]] ||
+        fail "row $1: '$(row_text "$1" 23 77)', expected '$want'"
+    done
+    expect_colours 4 1 80 "fg=93 bg=44"
+    expect_colours 23 1 80 "fg=93 bg=44"
+    keys x
+    wait_until "the list again" screen_has "Elenco frutti"
+    expect_colours 5 5 23 "fg=34 bg=43"
+    expect_colours 7 5 23 "fg=93 bg=44"
+    keys m
+    wait_for_menu
+    expect_menu_shown
+    keys 8
+    expect_restored 0
+    ;;
+  two_page_list)
+    # Yellow on green is 93/42, the bar green on brown 32/43.
+    run_program
+    wait_for_menu
+    keys 3
+    wait_until "page 1" screen_has "Elenco  Caratteristiche"
+    expect_colours 6 5 38 "fg=32 bg=43"
+    keys P
+    wait_until "page 2" screen_has "Elenco  Caratteristiche (2)"
+    [[ $(row_text 6 6 40) == "27) Equilibratore della nutrizione" ]] ||
+      fail "row 6: $(row_text 6 1 80)"
+    expect_colours 6 5 40 "fg=32 bg=43"
+    expect_colours 7 5 40 "fg=93 bg=42"
+    expect_colours 6 41 75 "fg=93 bg=42"
+    keys M
+    wait_for_menu
+    keys 8
+    expect_restored 0
     ;;
   *)
     fail "unknown case"
