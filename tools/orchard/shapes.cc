@@ -16,13 +16,18 @@ void FillRect(PixelImage& image, int x_first, int y_first, int x_last,
 }
 
 void FillEllipse(PixelImage& image, int cx, int cy, int rx, int ry, int value) {
-  const int64_t rx2 = int64_t{rx} * rx;
-  const int64_t ry2 = int64_t{ry} * ry;
+  if (ry == 0) {
+    image.FillSpan(cy, cx - rx, cx + rx, value);
+    return;
+  }
+  // Each half-axis eased by half a pixel: w^2 / (rx^2 + rx) + dy^2 /
+  // (ry^2 + ry) <= 1.
+  const int64_t eased_x = int64_t{rx} * rx + rx;
+  const int64_t eased_y = int64_t{ry} * ry + ry;
   for (int dy = -ry; dy <= ry; ++dy) {
-    // Half-width w of the row: w^2 / rx^2 + dy^2 / ry^2 <= 1 + 1 / ry.
-    const int64_t limit = rx2 * (ry2 + ry - int64_t{dy} * dy);
-    const int w = static_cast<int>(
-        ry == 0 ? rx : SquareRootFloor(std::max<int64_t>(limit, 0) / ry2));
+    const int64_t room = eased_y - int64_t{dy} * dy;
+    if (room < 0) continue;
+    const int w = static_cast<int>(SquareRootFloor(eased_x * room / eased_y));
     image.FillSpan(cy + dy, cx - w, cx + w, value);
   }
 }
