@@ -60,7 +60,7 @@ constexpr SettingSpec kTreeLineSettings[] = {
 };
 constexpr SettingSpec kRowSettings[] = {
     {"x", Kind::kNumber, true, -kWide, kWide},
-    {"depth", Kind::kNumber, true, 1, kFar},
+    {"depth", Kind::kNumber, true, kNearDepth / 2, kFar},
     {"step", Kind::kNumber, true, 1, kFar},
     {"count", Kind::kNumber, true, 1, 200},
     {"crown", Kind::kNumber, true, 1, 1000},
