@@ -19,7 +19,7 @@ namespace {
 
 enum class Kind { kNumber, kColour, kText, kNumberOrCentre };
 
-struct SettingSpec {
+struct SettingRule {
   std::string_view name;
   Kind kind;
   bool required;
@@ -30,35 +30,35 @@ struct SettingSpec {
 constexpr int kFar = 100000;
 constexpr int kWide = 10000;
 
-constexpr SettingSpec kColourOnly[] = {{"colour", Kind::kColour, true}};
-constexpr SettingSpec kHorizonSettings[] = {
+constexpr SettingRule kColourOnly[] = {{"colour", Kind::kColour, true}};
+constexpr SettingRule kHorizonSettings[] = {
     {"y", Kind::kNumber, true, 1, PictureMemory::kHeight - 1},
     {"vanish", Kind::kNumber, true, -kWide, kWide},
 };
-constexpr SettingSpec kSunSettings[] = {
+constexpr SettingRule kSunSettings[] = {
     {"x", Kind::kNumber, true, -kWide, kWide},
     {"y", Kind::kNumber, true, -kWide, kWide},
     {"radius", Kind::kNumber, true, 1, 1000},
     {"colour", Kind::kColour, true},
 };
-constexpr SettingSpec kFurrowSettings[] = {
+constexpr SettingRule kFurrowSettings[] = {
     {"colour", Kind::kColour, true},
     {"count", Kind::kNumber, true, 1, 500},
     {"spacing", Kind::kNumber, true, 1, kWide},
     {"width", Kind::kNumber, true, 1, kWide},
 };
-constexpr SettingSpec kStripSettings[] = {
+constexpr SettingRule kStripSettings[] = {
     {"colour", Kind::kColour, true},
     {"left", Kind::kNumber, true, -kWide, kWide},
     {"right", Kind::kNumber, true, -kWide, kWide},
 };
-constexpr SettingSpec kTreeLineSettings[] = {
+constexpr SettingRule kTreeLineSettings[] = {
     {"colour", Kind::kColour, true},
     {"outline", Kind::kColour, true},
     {"height", Kind::kNumber, true, 1, 199},
     {"bump", Kind::kNumber, true, 1, 100},
 };
-constexpr SettingSpec kRowSettings[] = {
+constexpr SettingRule kRowSettings[] = {
     {"x", Kind::kNumber, true, -kWide, kWide},
     {"depth", Kind::kNumber, true, kNearDepth / 2, kFar},
     {"step", Kind::kNumber, true, 1, kFar},
@@ -68,7 +68,7 @@ constexpr SettingSpec kRowSettings[] = {
     {"fruit", Kind::kNumber, true, 0, 100},
     {"seed", Kind::kNumber, true, 0, 1000000},
 };
-constexpr SettingSpec kLetteringSettings[] = {
+constexpr SettingRule kLetteringSettings[] = {
     {"text", Kind::kText, true},
     {"x", Kind::kNumberOrCentre, false, -kWide, kWide},
     {"y", Kind::kNumber, true, -kWide, kWide},
@@ -78,10 +78,10 @@ constexpr SettingSpec kLetteringSettings[] = {
     {"offset", Kind::kNumber, false, 1, 20},
 };
 
-// The settings of one line, checked against their specs.
+// The settings of one line, checked against their rules.
 class Settings {
  public:
-  Settings(const SourceLine& line, std::span<const SettingSpec> specs);
+  Settings(const SourceLine& line, std::span<const SettingRule> rules);
 
   int Number(std::string_view name) const { return numbers_.at(Key(name)); }
   std::optional<int> Optional(std::string_view name) const {
@@ -98,8 +98,8 @@ class Settings {
 
  private:
   static std::string Key(std::string_view name) { return std::string(name); }
-  void Take(const SettingSpec& spec, const std::string& value);
-  int ParseNumber(const SettingSpec& spec, const std::string& value) const;
+  void Take(const SettingRule& rule, const std::string& value);
+  int ParseNumber(const SettingRule& rule, const std::string& value) const;
 
   int line_;
   std::map<std::string, int> numbers_;
@@ -110,17 +110,17 @@ std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
 }
 
-Settings::Settings(const SourceLine& line, std::span<const SettingSpec> specs)
+Settings::Settings(const SourceLine& line, std::span<const SettingRule> rules)
     : line_(line.number) {
   std::map<std::string, bool> seen;
   for (const SourceSetting& setting : line.settings) {
-    const SettingSpec* spec = nullptr;
-    for (const SettingSpec& candidate : specs) {
-      if (candidate.name == setting.name) spec = &candidate;
+    const SettingRule* rule = nullptr;
+    for (const SettingRule& candidate : rules) {
+      if (candidate.name == setting.name) rule = &candidate;
     }
-    if (spec == nullptr) {
+    if (rule == nullptr) {
       std::string known;
-      for (const SettingSpec& candidate : specs) {
+      for (const SettingRule& candidate : rules) {
         known += (known.empty() ? "" : ", ") + std::string(candidate.name);
       }
       Fail(Quoted(line.keyword) + " has no setting " + Quoted(setting.name) +
@@ -128,23 +128,23 @@ Settings::Settings(const SourceLine& line, std::span<const SettingSpec> specs)
     }
     if (seen[setting.name]) Fail(Quoted(setting.name) + " is given twice");
     seen[setting.name] = true;
-    Take(*spec, setting.value);
+    Take(*rule, setting.value);
   }
-  for (const SettingSpec& spec : specs) {
-    if (spec.required && !seen[std::string(spec.name)]) {
-      Fail(Quoted(line.keyword) + " needs a setting " + Quoted(spec.name));
+  for (const SettingRule& rule : rules) {
+    if (rule.required && !seen[std::string(rule.name)]) {
+      Fail(Quoted(line.keyword) + " needs a setting " + Quoted(rule.name));
     }
   }
 }
 
-void Settings::Take(const SettingSpec& spec, const std::string& value) {
-  const std::string name(spec.name);
-  switch (spec.kind) {
+void Settings::Take(const SettingRule& rule, const std::string& value) {
+  const std::string name(rule.name);
+  switch (rule.kind) {
     case Kind::kNumberOrCentre:
       if (value == "centre") return;
       [[fallthrough]];
     case Kind::kNumber:
-      numbers_[name] = ParseNumber(spec, value);
+      numbers_[name] = ParseNumber(rule, value);
       return;
     case Kind::kColour: {
       const std::optional<int> colour = PixelValueNamed(value);
@@ -161,17 +161,17 @@ void Settings::Take(const SettingSpec& spec, const std::string& value) {
   }
 }
 
-int Settings::ParseNumber(const SettingSpec& spec,
+int Settings::ParseNumber(const SettingRule& rule,
                           const std::string& value) const {
   int number = 0;
   const char* end = value.data() + value.size();
   const auto [stop, error] = std::from_chars(value.data(), end, number);
   if (error != std::errc() || stop != end) {
-    Fail(Quoted(spec.name) + " expects a whole number, found " + Quoted(value));
+    Fail(Quoted(rule.name) + " expects a whole number, found " + Quoted(value));
   }
-  if (number < spec.min || number > spec.max) {
-    Fail(Quoted(spec.name) + " must be from " + std::to_string(spec.min) +
-         " to " + std::to_string(spec.max) + ", found " + value);
+  if (number < rule.min || number > rule.max) {
+    Fail(Quoted(rule.name) + " must be from " + std::to_string(rule.min) +
+         " to " + std::to_string(rule.max) + ", found " + value);
   }
   return number;
 }
@@ -217,15 +217,15 @@ Lettering ReadLettering(const Settings& s, LetterStyle style) {
 
 using Builder = void (*)(const Settings&, Scene&);
 
-struct KeywordSpec {
+struct KeywordRule {
   std::string_view keyword;
-  std::span<const SettingSpec> settings;
+  std::span<const SettingRule> settings;
   bool once;
   bool needed;
   Builder build;
 };
 
-constexpr KeywordSpec kKeywords[] = {
+constexpr KeywordRule kKeywords[] = {
     {"sky", kColourOnly, true, true,
      [](const Settings& s, Scene& scene) { scene.sky = s.Number("colour"); }},
     {"horizon", kHorizonSettings, true, true,
@@ -276,9 +276,9 @@ constexpr KeywordSpec kKeywords[] = {
      }},
 };
 
-const KeywordSpec& SpecFor(const SourceLine& line) {
-  for (const KeywordSpec& spec : kKeywords) {
-    if (spec.keyword == line.keyword) return spec;
+const KeywordRule& RuleFor(const SourceLine& line) {
+  for (const KeywordRule& rule : kKeywords) {
+    if (rule.keyword == line.keyword) return rule;
   }
   throw SceneError(line.number, "unknown keyword " + Quoted(line.keyword));
 }
@@ -289,18 +289,18 @@ Scene ParseScene(std::string_view text) {
   Scene scene;
   std::map<std::string_view, int> first_line;
   for (const SourceLine& line : SplitSceneSource(text)) {
-    const KeywordSpec& spec = SpecFor(line);
-    const auto [earlier, fresh] = first_line.emplace(spec.keyword, line.number);
-    if (spec.once && !fresh) {
-      throw SceneError(line.number, "a second " + Quoted(spec.keyword) +
+    const KeywordRule& rule = RuleFor(line);
+    const auto [earlier, fresh] = first_line.emplace(rule.keyword, line.number);
+    if (rule.once && !fresh) {
+      throw SceneError(line.number, "a second " + Quoted(rule.keyword) +
                                         " line (the first is line " +
                                         std::to_string(earlier->second) + ")");
     }
-    spec.build(Settings(line, spec.settings), scene);
+    rule.build(Settings(line, rule.settings), scene);
   }
-  for (const KeywordSpec& spec : kKeywords) {
-    if (spec.needed && !first_line.contains(spec.keyword)) {
-      throw SceneError(0, "the scene has no " + Quoted(spec.keyword) + " line");
+  for (const KeywordRule& rule : kKeywords) {
+    if (rule.needed && !first_line.contains(rule.keyword)) {
+      throw SceneError(0, "the scene has no " + Quoted(rule.keyword) + " line");
     }
   }
   return scene;
