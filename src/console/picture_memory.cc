@@ -22,12 +22,21 @@ void PictureMemory::Store(size_t offset, uint8_t byte) {
   if (offset < kBytes) bytes_[offset] = byte;
 }
 
-int PictureMemory::Pixel(int x, int y) const {
+size_t PictureMemory::PixelOffset(int x, int y) {
   const size_t row_start = (y % 2 == 0 ? 0 : kOddRowsOffset) +
                            static_cast<size_t>(y / 2) * kBytesPerRow;
-  const uint8_t byte = bytes_[row_start + static_cast<size_t>(x / 4)];
-  const int shift = 6 - 2 * (x % 4);
-  return (byte >> shift) & 0x03;
+  return row_start + static_cast<size_t>(x / 4);
+}
+
+int PictureMemory::Pixel(int x, int y) const {
+  return (bytes_[PixelOffset(x, y)] >> PixelShift(x)) & 0x03;
+}
+
+void PictureMemory::SetPixel(int x, int y, int value) {
+  uint8_t& byte = bytes_[PixelOffset(x, y)];
+  const int shift = PixelShift(x);
+  byte = static_cast<uint8_t>((byte & ~(0x03 << shift)) |
+                              ((value & 0x03) << shift));
 }
 
 int PictureMemory::PcColor(int value) const {

@@ -31,6 +31,8 @@ class PictureMemory {
 
   // The value 0-3 of pixel (x, y); x in 0-319, y in 0-199.
   int Pixel(int x, int y) const;
+  // Sets pixel (x, y), same ranges, to `value` 0-3.
+  void SetPixel(int x, int y, int value);
   // The PC colour (0-15) that pixel value `value` shows.
   int PcColor(int value) const;
 
@@ -38,6 +40,10 @@ class PictureMemory {
   int palette() const { return palette_; }
 
  private:
+  // The byte that holds pixel (x, y), and where its two bits sit in it.
+  static size_t PixelOffset(int x, int y);
+  static int PixelShift(int x) { return 6 - 2 * (x % 4); }
+
   std::array<uint8_t, kBytes> bytes_{};
   int background_ = 0;
   int palette_ = 0;
