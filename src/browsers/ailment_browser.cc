@@ -10,7 +10,7 @@ namespace {
 // The name, then six fruits: the whole record.
 constexpr int kFieldWidths[] = {35, 15, 15, 15, 15, 15, 15};
 
-constexpr PageLine kRecordPage[] = {
+constexpr RecordPageLine kRecordPage[] = {
     {},
     {},
     {"    N. ## - & ", true, {1}},

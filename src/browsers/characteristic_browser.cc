@@ -10,7 +10,7 @@ namespace {
 // The name, then five fruits; the last 5 bytes of a record belong to none.
 constexpr int kFieldWidths[] = {40, 15, 15, 15, 15, 15};
 
-constexpr PageLine kRecordPage[] = {
+constexpr RecordPageLine kRecordPage[] = {
     {},
     {},
     {"       N. ## - & ", true, {1}},

@@ -18,7 +18,7 @@ constexpr int kFieldWidths[] = {20, 15, 15, 15, 15, 15};
 constexpr int kYellow = 14;
 constexpr int kCyan = 3;
 
-constexpr PageLine kRecordPage[] = {
+constexpr RecordPageLine kRecordPage[] = {
     {},
     {},
     {"       N. ## - & ", true, {1}},

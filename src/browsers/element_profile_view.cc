@@ -19,7 +19,7 @@ constexpr int kFieldWidths[] = {15, 60, 60, 60, 60, 60, 60,
                                 60, 10, 10, 10, 10, 10, 10};
 
 constexpr std::string_view kMoreText = "                   &";
-constexpr PageLine kProfilePage[] = {
+constexpr RecordPageLine kProfilePage[] = {
     {},
     {" N. ## - &  ", true, {1}},
     {},

@@ -51,7 +51,7 @@ constexpr ListEntries kListEntries = {
 
 // Labels at column 2, "|" at column 21, every field at columns 23-77.
 constexpr std::string_view kContinued = "                      & ";
-constexpr PageLine kPageLines[] = {
+constexpr RecordPageLine kPageLines[] = {
     {},
     {"                      N. ## - & ", true, {1}},
     {},

@@ -4,9 +4,9 @@
 
 namespace quirnaldo {
 
-void WriteRecordPage(TextScreen& screen, std::span<const PageLine> lines,
+void WriteRecordPage(TextScreen& screen, std::span<const RecordPageLine> lines,
                      const RecordFile& file, int record_number) {
-  for (const PageLine& line : lines) {
+  for (const RecordPageLine& line : lines) {
     std::vector<UsingItem> items;
     if (line.number) items.emplace_back(static_cast<long long>(record_number));
     for (int field : line.fields) {

@@ -16,14 +16,14 @@ namespace quirnaldo {
 // as plain text (an empty one is an empty row); else it is a pattern whose
 // "##" takes the record number and whose "&"s take the fields listed, by
 // their 1-based numbers, 0 ending the list.
-struct PageLine {
+struct RecordPageLine {
   std::string_view pattern;
   bool number = false;
   std::array<int, 3> fields = {};
 };
 
 // Writes the lines from the cursor on, each ending with a line break.
-void WriteRecordPage(TextScreen& screen, std::span<const PageLine> lines,
+void WriteRecordPage(TextScreen& screen, std::span<const RecordPageLine> lines,
                      const RecordFile& file, int record_number);
 
 }  // namespace quirnaldo

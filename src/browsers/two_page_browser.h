@@ -31,7 +31,7 @@ struct TwoPageBrowserSpec {
   int foreground;
   int background;
   std::array<ListPageSpec, 2> pages;
-  std::span<const PageLine> record_page;  // from row 1
+  std::span<const RecordPageLine> record_page;  // from row 1
 };
 
 // Opens the file, runs the list pages and record pages until M, closes it.

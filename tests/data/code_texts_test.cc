@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::pair<int, std::string>> Texts(std::string_view code) {
   std::vector<std::pair<int, std::string>> texts;
-  for (const PlacedText& text : CodeTexts("page.cc", code)) {
+  for (const SpelledText& text : CodeTexts("page.cc", code)) {
     EXPECT_EQ(text.file, "page.cc");
     texts.emplace_back(text.line, text.text);
   }

@@ -70,10 +70,10 @@ TEST(SpellCheckTest, AWordHyphenatedAtALineEndIsReadWhole) {
   const DataSet data_set = SmallSetWith(
       "| f2r1 cxab\n                   | f2r2 cxac",
       "| sostanze diure-\n                   | tiche cxac", sources);
-  const std::vector<PlacedText> texts = SourceTexts(data_set);
+  const std::vector<SpelledText> texts = SourceTexts(data_set);
   const int line = LineOf(sources["frutta.txt"], "diure-");
   const auto at = [&](int number) {
-    for (const PlacedText& text : texts) {
+    for (const SpelledText& text : texts) {
       if (text.line == number) return text.text;
     }
     return std::string("(none)");
@@ -85,7 +85,7 @@ TEST(SpellCheckTest, AWordHyphenatedAtALineEndIsReadWhole) {
 }
 
 TEST(SpellCheckTest, AWordIsMisspeltWhenAPartHasNoKnownForm) {
-  const std::vector<PlacedText> texts = {
+  const std::vector<SpelledText> texts = {
       {"frutta.txt", 7, "dell'albicoca"},
       {"frutta.txt", 8, "E' dell'albicocca"},
       {"carefru.txt", 3, "nell'uva"},

@@ -44,7 +44,7 @@ class CodeReader {
   CodeReader(const std::string& file, std::string_view code)
       : file_(file), code_(code) {}
 
-  std::vector<PlacedText> Texts() {
+  std::vector<SpelledText> Texts() {
     bool line_start = true;
     while (at_ < code_.size()) {
       const char c = code_[at_];
@@ -197,13 +197,13 @@ class CodeReader {
   int line_ = 1;
   bool error_name_ = false;  // the last token names an error type
   int error_depth_ = 0;      // parentheses open in an error's arguments
-  std::vector<PlacedText> texts_;
+  std::vector<SpelledText> texts_;
 };
 
 }  // namespace
 
-std::vector<PlacedText> CodeTexts(const std::string& file,
-                                  std::string_view code) {
+std::vector<SpelledText> CodeTexts(const std::string& file,
+                                   std::string_view code) {
   return CodeReader(file, code).Texts();
 }
 

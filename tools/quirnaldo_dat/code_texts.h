@@ -14,8 +14,8 @@
 
 namespace quirnaldo::data {
 
-std::vector<PlacedText> CodeTexts(const std::string& file,
-                                  std::string_view code);
+std::vector<SpelledText> CodeTexts(const std::string& file,
+                                   std::string_view code);
 
 }  // namespace quirnaldo::data
 

@@ -39,16 +39,16 @@ constexpr std::array<std::string_view, 4> kElidedVowels = {"a", "o", "e", "i"};
 
 bool IsLetter(char c) { return IsCp437Letter(static_cast<uint8_t>(c)); }
 
-void AddText(std::vector<PlacedText>& out, const std::string& file, int line,
+void AddText(std::vector<SpelledText>& out, const std::string& file, int line,
              const std::string& text) {
   if (line != 0 && !text.empty()) out.push_back({file, line, text});
 }
 
 // The lines of one page group, a word hyphenated at a line's end whole on
 // that line.
-void AddGroup(std::vector<PlacedText>& out, const std::string& file,
+void AddGroup(std::vector<SpelledText>& out, const std::string& file,
               const std::vector<TextLine>& lines, LineGroup group) {
-  std::vector<PlacedText> texts;
+  std::vector<SpelledText> texts;
   for (int i = group.first;
        i < group.first + group.count && i < static_cast<int>(lines.size());
        ++i) {
@@ -56,7 +56,7 @@ void AddGroup(std::vector<PlacedText>& out, const std::string& file,
       texts.push_back({file, lines[i].line, lines[i].text});
   }
   JoinHyphenatedWords(texts);
-  for (const PlacedText& text : texts) {
+  for (const SpelledText& text : texts) {
     AddText(out, text.file, text.line, text.text);
   }
 }
@@ -177,7 +177,7 @@ std::string PersonalWords(const std::filesystem::path& personal) {
 
 }  // namespace
 
-void JoinHyphenatedWords(std::vector<PlacedText>& texts) {
+void JoinHyphenatedWords(std::vector<SpelledText>& texts) {
   for (size_t i = 0; i + 1 < texts.size(); ++i) {
     std::string text(TrimRight(Cp437Lenient(texts[i].text)));
     std::string next = Cp437Lenient(texts[i + 1].text);
@@ -197,8 +197,8 @@ void JoinHyphenatedWords(std::vector<PlacedText>& texts) {
   }
 }
 
-std::vector<PlacedText> SourceTexts(const DataSet& data_set) {
-  std::vector<PlacedText> texts;
+std::vector<SpelledText> SourceTexts(const DataSet& data_set) {
+  std::vector<SpelledText> texts;
   if (data_set.fruits) {
     const FruitSource& source = *data_set.fruits;
     for (const FruitPage& page : source.pages) {
@@ -260,9 +260,9 @@ std::vector<Word> WordsOf(std::string_view utf8_text) {
   return words;
 }
 
-std::set<std::string> FormsOf(const std::vector<PlacedText>& texts) {
+std::set<std::string> FormsOf(const std::vector<SpelledText>& texts) {
   std::set<std::string> forms;
-  for (const PlacedText& text : texts) {
+  for (const SpelledText& text : texts) {
     for (const Word& word : WordsOf(text.text)) {
       for (const auto& part : word.parts)
         forms.insert(part.begin(), part.end());
@@ -272,10 +272,10 @@ std::set<std::string> FormsOf(const std::vector<PlacedText>& texts) {
 }
 
 std::vector<Misspelling> FindMisspellings(
-    const std::vector<PlacedText>& texts,
+    const std::vector<SpelledText>& texts,
     const std::set<std::string>& unknown) {
   std::vector<Misspelling> misspellings;
-  for (const PlacedText& text : texts) {
+  for (const SpelledText& text : texts) {
     for (const Word& word : WordsOf(text.text)) {
       for (const auto& part : word.parts) {
         const bool known = std::any_of(

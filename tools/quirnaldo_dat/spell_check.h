@@ -27,7 +27,7 @@
 namespace quirnaldo::data {
 
 // A text (UTF-8) and where it stands.
-struct PlacedText {
+struct SpelledText {
   std::string file;
   int line;
   std::string text;
@@ -35,11 +35,11 @@ struct PlacedText {
 
 // Every text of the data set that the program shows, hyphenated words of a
 // page group joined on the line where they start.
-std::vector<PlacedText> SourceTexts(const DataSet& data_set);
+std::vector<SpelledText> SourceTexts(const DataSet& data_set);
 
 // Moves a word hyphenated at the end of one text whole onto it, from the
 // start of the next text.
-void JoinHyphenatedWords(std::vector<PlacedText>& texts);
+void JoinHyphenatedWords(std::vector<SpelledText>& texts);
 
 // A word as written, and for each of its parts the forms that let it pass.
 struct Word {
@@ -59,11 +59,11 @@ struct Misspelling {
 
 // The words of `texts` that have a part none of whose forms the dictionary
 // knows; `unknown` holds the forms that the dictionary refuses.
-std::vector<Misspelling> FindMisspellings(const std::vector<PlacedText>& texts,
+std::vector<Misspelling> FindMisspellings(const std::vector<SpelledText>& texts,
                                           const std::set<std::string>& unknown);
 
 // Every form of every word of `texts`, for the dictionary.
-std::set<std::string> FormsOf(const std::vector<PlacedText>& texts);
+std::set<std::string> FormsOf(const std::vector<SpelledText>& texts);
 
 // What hunspell made of a set of forms.
 struct SpellerAnswer {

@@ -249,7 +249,7 @@ std::string Option(const Arguments& args, const std::string& name,
 }
 
 // Spell-checks `texts`; `what` names them in the report of success.
-int CheckSpelling(const Arguments& args, const std::vector<PlacedText>& texts,
+int CheckSpelling(const Arguments& args, const std::vector<SpelledText>& texts,
                   const fs::path& personal, const std::string& what,
                   std::ostream& out, std::ostream& err) {
   const SpellerAnswer answer = AskHunspell(
@@ -288,11 +288,11 @@ int SpellCode(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (args.positional.empty()) {
     return Usage(err, "spell-code [--words=FILE] [--dictionary=NAME] FILE...");
   }
-  std::vector<PlacedText> texts;
+  std::vector<SpelledText> texts;
   for (const std::string& file : args.positional) {
     std::string code;
     if (!ReadInput(file, code, err)) return kExitRefused;
-    std::vector<PlacedText> literals = CodeTexts(file, code);
+    std::vector<SpelledText> literals = CodeTexts(file, code);
     JoinHyphenatedWords(literals);
     texts.insert(texts.end(), literals.begin(), literals.end());
   }
