@@ -317,6 +317,47 @@ case $case_name in
     keys 8
     expect_restored 0
     ;;
+  intro_pages)
+    # The menu's light cyan on blue stays on both pages (96/44).
+    run_program
+    wait_for_menu
+    keys 1
+    wait_until "page 1" screen_has "Premi un tasto qualsiasi per proseguire"
+    [[ $(row_text 4 26 55) == "LA FRUTTA PER LA NOSTRA SALUTE" ]] ||
+      fail "row 4: $(row_text 4 1 80)"
+    expect_colours 12 3 78 "fg=96 bg=44"
+    keys Down
+    wait_until "page 2" screen_has "Premi un tasto per tornare al menu"
+    [[ $(row_text 4 39 41) == "-2-" ]] || fail "no page number"
+    [[ $(row_text 6 25 54) == "LA FRUTTA PER LA NOSTRA SALUTE" ]] ||
+      fail "row 6: $(row_text 6 1 80)"
+    keys x
+    wait_for_menu
+    expect_menu_shown
+    keys 8
+    expect_restored 0
+    ;;
+  preparation_pages)
+    # White on magenta (97/45).
+    run_program
+    wait_for_menu
+    keys 7
+    wait_until "page 1" screen_has "o premi M per tornare al menu"
+    [[ $(row_text 4 34 48) == "Modi di impiego" ]] || fail "row 4: $(row_text 4 1 80)"
+    expect_colours 10 1 80 "fg=97 bg=45"
+    keys m
+    wait_for_menu
+    keys 7
+    wait_until "page 1 again" screen_has "o premi M per tornare al menu"
+    keys Enter
+    wait_until "page 2" screen_has "Modi di impiego  (2)"
+    [[ $(row_text 21 28 60) == "Premere ENTER per tornare al menu" ]] ||
+      fail "row 21: $(row_text 21 1 80)"
+    keys Space
+    wait_for_menu
+    keys 8
+    expect_restored 0
+    ;;
   *)
     fail "unknown case"
     ;;
