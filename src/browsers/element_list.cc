@@ -3,23 +3,12 @@
 #include <iterator>
 #include <string_view>
 
+#include "browsers/list_names.h"
 #include "browsers/list_screen.h"
 
 namespace quirnaldo {
 
 namespace {
-
-// An element's number is its record number in both element files.
-constexpr std::string_view kElementNames[] = {
-    "Arsenico",    "Bromo",           "Calcio",      "Cloro",
-    "Ferro",       "Fluoro",          "Fosforo",     "Iodio",
-    "Magnesio",    "Manganese",       "Mucillagini", "Nichel",
-    "Pectina",     "Potassio (sali)", "Rame",        "Silice",
-    "Sodio",       "Sodio (sali)",    "Vitamina A",  "Vitamina B1",
-    "Vitamina B2", "Vitamina C",      "Vitamina K",  "Vitamina P",
-    "Vitamina PP", "Zinco",           "Zolfo",
-};
-static_assert(std::size(kElementNames) == 27);
 
 // The help lines are the fruit list's, "un frutto" included.
 constexpr FramedText kTexts[] = {

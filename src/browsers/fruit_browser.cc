@@ -1,6 +1,7 @@
 #include "browsers/fruit_browser.h"
 
 #include "browsers/list_grids.h"
+#include "browsers/list_names.h"
 #include "browsers/list_screen.h"
 #include "browsers/record_page.h"
 #include "browsers/selection_grid.h"
@@ -19,19 +20,6 @@ constexpr int kFieldWidths[] = {15, 55, 55, 55, 55, 55, 55,
 
 constexpr int kYellow = 14;
 constexpr int kBlue = 1;
-
-constexpr std::string_view kFruitNames[] = {
-    "Albicocca",    "Ananas",     "Arancia",    "Avocado",      "Banana",
-    "Castagna",     "Ciliegia",   "Coriandolo", "Corniola",     "Cotogna",
-    "Crespino",     "Dattero",    "Fico",       "Fico d'India", "Fragola",
-    "Ginepro",      "Giuggiola",  "Guaiava",    "Kaki",         "Lampone",
-    "Lazzeruolo",   "Limone",     "Mandarino",  "Mandorla",     "Marroni",
-    "Mela",         "Melograna",  "Melone",     "Mirtillo",     "Mora di gelso",
-    "Mora di rovo", "Nespola",    "Nocciola",   "Noce",         "Noce di cocco",
-    "Pera",         "Pesca",      "Pinoli",     "Pompelmo",     "Prugna",
-    "Ribes",        "Ribes nero", "Sorba",      "Uva",          "Uva secca",
-};
-static_assert(std::size(kFruitNames) == 45);
 
 constexpr FramedText kListTexts[] = {
     {3, 35, "Elenco frutti"},

@@ -19,7 +19,7 @@ struct ListPageSpec {
   std::string_view heading;  // on row 4
   int heading_column;
   // The page's entries in number order: 13 in the left column, 13 right.
-  std::array<std::string_view, kEntriesPerPage> names;
+  std::span<const std::string_view, kEntriesPerPage> names;
   int right_number_column;  // the left column's numbers stand at 6-7
   GridSpec grid;
 };
