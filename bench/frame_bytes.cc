@@ -1,12 +1,15 @@
-// Bytes the renderer sends for the first complete main menu, for a change of
-// one cell, and for a highlight bar moving, in each colour mode. One figure
-// a line: "name value unit".
+// Bytes the renderer sends for a full frame of the main menu and of the
+// fruit list (drawn on a fresh terminal), for the fruit list drawn over the
+// menu, and for a change of one cell, in each colour mode.
+// One figure a line: "name: value unit".
 #include <cstdio>
 #include <deque>
-#include <string>
 
 #include "app/main_menu.h"
+#include "bench/list_walk.h"
+#include "bench/rendered_run.h"
 #include "console/console.h"
+#include "console/fatal_error.h"
 #include "console/key_reader.h"
 #include "console/text_screen.h"
 #include "platform/attribute_style.h"
@@ -14,6 +17,10 @@
 
 namespace quirnaldo {
 namespace {
+
+void Report(const char* figure, const char* mode, size_t bytes) {
+  std::printf("%s_%s: %zu bytes\n", figure, mode, bytes);
+}
 
 // Stops the menu the first time it waits for a key: the screen then holds
 // the complete first frame.
@@ -25,7 +32,11 @@ class FirstWait : public KeySource {
   }
 };
 
-void DrawMenu(TextScreen& screen) {
+// The choice typed over the menu's placeholder and the cursor put back: one
+// cell's glyph, and the moves around it.
+size_t OneCellChange(ColourMode mode) {
+  TextScreen screen(mode == ColourMode::kMonochrome ? DisplayKind::kMonochrome
+                                                    : DisplayKind::kColour);
   FirstWait source;
   KeyReader keys(source);
   Console console{screen, keys};
@@ -33,30 +44,27 @@ void DrawMenu(TextScreen& screen) {
     MainMenu(console);
   } catch (const MenuDrawn&) {
   }
-}
-
-void Report(const char* figure, const char* mode, size_t bytes) {
-  std::printf("%s_%s %zu bytes\n", figure, mode, bytes);
-}
-
-void Measure(ColourMode mode, const char* name) {
-  // A monochrome presentation goes with a monochrome display.
-  TextScreen screen(mode == ColourMode::kMonochrome ? DisplayKind::kMonochrome
-                                                    : DisplayKind::kColour);
-  DrawMenu(screen);
   Renderer renderer(mode, GraphicsProtocol::kHalfBlocks);
   renderer.SetGeometry({80, 25, 8, 16});
-  Report("menu_frame", name, renderer.Frame(screen).size());
-
-  // The choice typed over the placeholder, the cursor back where it was.
+  renderer.Frame(screen);
   screen.MoveCursor(23, 70);
   screen.Write("9");
   screen.MoveCursor(23, 70);
-  Report("one_cell_change", name, renderer.Frame(screen).size());
+  return renderer.Frame(screen).size();
+}
 
-  // A list's highlight bar: 34 cells recoloured on one row.
-  screen.PaintAttribute(4, 9, 34, 1, 0x1E);
-  Report("bar_move", name, renderer.Frame(screen).size());
+void Measure(ColourMode mode, const char* name) {
+  const DisplayKind kind = mode == ColourMode::kMonochrome
+                               ? DisplayKind::kMonochrome
+                               : DisplayKind::kColour;
+  const std::vector<ShownFrame> frames =
+      RenderedRun(mode, ListWalk(kind)).Run();
+  const ShownFrame& menu = FrameLabelled(frames, kMenuLabel);
+  const ShownFrame& fruit_list = FrameLabelled(frames, kFruitListLabel);
+  Report("menu_frame", name, menu.full_frame_bytes);
+  Report("fruit_list_frame", name, fruit_list.full_frame_bytes);
+  Report("fruit_list_over_menu", name, fruit_list.bytes.size());
+  Report("one_cell_change", name, OneCellChange(mode));
 }
 
 }  // namespace
@@ -64,8 +72,13 @@ void Measure(ColourMode mode, const char* name) {
 
 int main() {
   using quirnaldo::ColourMode;
-  quirnaldo::Measure(ColourMode::kTrueColour, "truecolour");
-  quirnaldo::Measure(ColourMode::kAnsi16, "ansi16");
-  quirnaldo::Measure(ColourMode::kMonochrome, "monochrome");
+  try {
+    quirnaldo::Measure(ColourMode::kTrueColour, "truecolour");
+    quirnaldo::Measure(ColourMode::kAnsi16, "ansi16");
+    quirnaldo::Measure(ColourMode::kMonochrome, "monochrome");
+  } catch (const quirnaldo::FatalError& error) {
+    std::fprintf(stderr, "frame_bytes: %s\n", error.what());
+    return 1;
+  }
   return 0;
 }

@@ -1,10 +1,90 @@
 #!/usr/bin/env bash
-# Prints the terminal figures, one a line: bytes per frame, then the time from
-# start to the first complete menu. Usage: bench/run.sh [BUILD_DIR]
-set -euo pipefail
-build=${1:-build}
-"$build/bench/frame_bytes"
+# Prints the figures of what the user feels, one a line ("name: value unit"),
+# then a summary table: bytes per frame and per bar move (through the real
+# renderer), the times the user waits, idle CPU, peak memory and the system
+# calls of a record page (the built program in a pseudo-terminal), and the
+# same bytes and start-up time of a peer, dialog's ncurses menu.
+# Usage: bench/run.sh [BUILD_DIR]
+set -uo pipefail
+build=$(cd "${1:-build}" && pwd)
+program=$build/quirnaldo
+bench=$build/bench
 # Started where the program finds its data files.
 mkdir -p "$build/data"
-program=$(cd "$build" && pwd)/quirnaldo
-cd "$build/data" && "$(dirname "$program")/bench/startup_time" "$program" 20
+cd "$build/data"
+
+figures=()
+run() {
+  local line
+  while IFS= read -r line; do
+    echo "$line"
+    figures+=("$line")
+  done < <("$@")
+}
+skip() {
+  echo "$1: skipped ($2)"
+  figures+=("$1: skipped ($2)")
+}
+
+run "$bench/frame_bytes"
+run "$bench/bar_move_bytes"
+run "$bench/startup_time" "$program" 20
+run "$bench/idle_cpu" "$program" 10
+run "$bench/peak_memory" "$program"
+if command -v strace >/dev/null; then
+  run "$bench/record_syscalls" "$program"
+else
+  skip record_page_syscalls "strace is not installed"
+fi
+if command -v dialog >/dev/null; then
+  run "$bench/peer_dialog" 20
+else
+  skip peer_dialog "dialog is not installed"
+fi
+
+# The summary: the figures the issue asks for, side by side with the peer.
+value() {
+  local line
+  for line in "${figures[@]}"; do
+    if [[ $line == "$1: "* ]]; then
+      echo "${line#*: }"
+      return
+    fi
+  done
+  echo "-"
+}
+echo
+printf '%-44s %s\n' "figure" "value"
+printf '%-44s %s\n' "------" "-----"
+for mode in truecolour ansi16; do
+  for list in fruit characteristics_1 characteristics_2 ailments_1 ailments_2 \
+    elements element_profiles; do
+    printf '%-44s %s\n' "bar move, $list, $mode" \
+      "$(value "bar_move_${list}_$mode")"
+  done
+done
+printf '%-44s %s\n' "bar move, peer (dialog, 45 entries)" \
+  "$(value peer_dialog_bar_move)"
+for mode in truecolour ansi16 monochrome; do
+  printf '%-44s %s\n' "full frame, menu, $mode" "$(value "menu_frame_$mode")"
+  printf '%-44s %s\n' "full frame, fruit list, $mode" \
+    "$(value "fruit_list_frame_$mode")"
+done
+printf '%-44s %s\n' "start to menu, monochrome (median)" \
+  "$(value startup_to_menu_monochrome_median)"
+printf '%-44s %s\n' "start to picture, colour (median)" \
+  "$(value startup_to_picture_colour_median)"
+printf '%-44s %s\n' "picture key to menu, colour (median)" \
+  "$(value picture_key_to_menu_colour_median)"
+printf '%-44s %s\n' "start to menu, peer (dialog, median)" \
+  "$(value peer_dialog_startup_to_menu_median)"
+printf '%-44s %s\n' "Enter to record page, colour (median)" \
+  "$(value enter_to_record_page_colour_median)"
+printf '%-44s %s\n' "CPU waiting 10 s at the menu" "$(value idle_cpu_menu_10s)"
+printf '%-44s %s\n' "CPU waiting 10 s on the fruit list" \
+  "$(value idle_cpu_fruit_list_10s)"
+printf '%-44s %s\n' "peak resident memory, every option" "$(value peak_rss_walk)"
+printf '%-44s %s\n' "record page: pread64 on the data file" \
+  "$(value record_page_pread64)"
+printf '%-44s %s\n' "record page: lseek / read on the data file" \
+  "$(value record_page_lseek) / $(value record_page_read)"

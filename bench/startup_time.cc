@@ -1,158 +1,86 @@
-// Time from the start of the process to the first complete main menu frame,
-// with the built program in a pseudo-terminal of 80x25 that answers the
-// start-up query as a terminal would. Usage: startup_time PROGRAM [RUNS]
-// One figure a line: "name value unit".
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
-
+// Times the user waits, with the built program in a pseudo-terminal of 80x25
+// that answers the start-up query as a terminal would: from the start of the
+// process to the first complete menu (on a colour display: to the complete
+// picture, then from its key to the menu), and from Enter on the fruit list
+// to the complete record page. Usage: startup_time PROGRAM [RUNS]
+// One figure a line: "name: value unit".
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "bench/program_session.h"
+#include "bench/pty_session.h"
+
+namespace quirnaldo {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The end of the menu: the prompt, then the placeholder it leaves the
-// cursor on, in UTF-8.
-constexpr std::string_view kMenuEnd =
-    "Premi il numero corrispondente all'opzione scelta (1-8) : "
-    "\xe2\x96\x91";
-constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
-constexpr std::string_view kDeviceAttributesReply = "\x1b[?62;22c";
-// A picture waits for a key: one is pressed when the output stays quiet
-// this long without a menu.
-constexpr int kQuietMs = 150;
-constexpr int kGiveUpMs = 10000;
-
-struct Run {
-  double milliseconds = -1;
-  bool key_for_picture = false;
+struct Timings {
+  StartUp start;
+  double enter_to_page_ms = -1;
 };
 
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<size_t>(n));
+Timings TimeOneRun(const std::string& program, Display display) {
+  Timings timings;
+  PtySession session({program}, ProgramEnvironment(display));
+  timings.start = ReachMenu(session, display);
+  if (!timings.start.reached_menu) return timings;
+  session.Type("2");
+  if (!session.ReadUntil([&] { return session.ShowsSomewhere(kFruitListEnd); },
+                         kGiveUp) ||
+      !session.ReadUntilQuiet(kSettled, kGiveUp)) {
+    return timings;
   }
+  const auto enter = BenchClock::now();
+  session.Type("\r");
+  if (!session.ReadUntil([&] { return session.Shows(22, 24, kFruitPageEnd); },
+                         kGiveUp)) {
+    return timings;
+  }
+  timings.enter_to_page_ms = Milliseconds(BenchClock::now() - enter);
+  TypeAndSettle(session, " ");
+  TypeAndSettle(session, "M");
+  LeaveProgram(session);
+  return timings;
 }
 
-pid_t Start(const char* program, int& master,
-            const std::vector<std::string>& environment) {
-  master = posix_openpt(O_RDWR | O_NOCTTY);
-  grantpt(master);
-  unlockpt(master);
-  winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
-  ioctl(master, TIOCSWINSZ, &size);
-  const std::string slave_name = ptsname(master);
-  const pid_t child = fork();
-  if (child == 0) {
-    setsid();
-    const int slave = open(slave_name.c_str(), O_RDWR);
-    dup2(slave, 0);
-    dup2(slave, 1);
-    dup2(slave, 2);
-    close(slave);
-    close(master);
-    std::vector<char*> env;
-    for (const std::string& variable : environment) {
-      env.push_back(const_cast<char*>(variable.c_str()));
-    }
-    env.push_back(nullptr);
-    execle(program, program, static_cast<char*>(nullptr), env.data());
-    _exit(127);
-  }
-  return child;
-}
-
-Run TimeOneStart(const char* program,
-                 const std::vector<std::string>& environment) {
-  Run run;
-  int master = -1;
-  const auto start = Clock::now();
-  const pid_t child = Start(program, master, environment);
-  std::string output;
-  size_t answered = 0;
-  auto last_output = Clock::now();
-  while (Clock::now() - start < std::chrono::milliseconds(kGiveUpMs)) {
-    pollfd in{master, POLLIN, 0};
-    if (poll(&in, 1, 10) == 1) {
-      char bytes[8192];
-      const ssize_t got = read(master, bytes, sizeof bytes);
-      if (got <= 0) break;
-      output.append(bytes, static_cast<size_t>(got));
-      last_output = Clock::now();
-    }
-    const size_t query = output.find(kDeviceAttributesQuery, answered);
-    if (query != std::string::npos) {
-      WriteAll(master, kDeviceAttributesReply);
-      answered = query + 1;
-    }
-    if (output.find(kMenuEnd) != std::string::npos) {
-      run.milliseconds =
-          std::chrono::duration<double, std::milli>(Clock::now() - start)
-              .count();
-      break;
-    }
-    if (!run.key_for_picture &&
-        Clock::now() - last_output > std::chrono::milliseconds(kQuietMs) &&
-        !output.empty()) {
-      WriteAll(master, "\r");
-      run.key_for_picture = true;
-    }
-  }
-  WriteAll(master, "8");
-  // Read until the program has gone so that it never blocks on output.
-  for (int i = 0; i < 200; ++i) {
-    pollfd in{master, POLLIN, 0};
-    if (poll(&in, 1, 10) == 1) {
-      char bytes[8192];
-      if (read(master, bytes, sizeof bytes) <= 0) break;
-    }
-    int status;
-    if (waitpid(child, &status, WNOHANG) == child) {
-      close(master);
-      return run;
-    }
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  close(master);
-  return run;
-}
-
-void Measure(const char* name, const char* program, int runs,
-             const std::vector<std::string>& environment) {
-  std::vector<double> times;
-  bool picture = false;
-  for (int i = 0; i < runs; ++i) {
-    const Run run = TimeOneStart(program, environment);
-    if (run.milliseconds < 0) {
-      std::printf("%s failed: no menu within %d ms\n", name, kGiveUpMs);
-      return;
-    }
-    picture = picture || run.key_for_picture;
-    times.push_back(run.milliseconds);
+// "name_median: M ms" and "name_min: m ms"; false when a run failed.
+bool Report(const std::string& name, std::vector<double> times) {
+  if (times.empty() ||
+      std::any_of(times.begin(), times.end(), [](double t) { return t < 0; })) {
+    std::printf("%s: failed (the screen never came)\n", name.c_str());
+    return false;
   }
   std::sort(times.begin(), times.end());
-  std::printf("%s_median %.1f ms%s\n", name, times[times.size() / 2],
-              picture ? " (a key pressed for the start-up picture)" : "");
-  std::printf("%s_min %.1f ms\n", name, times.front());
+  std::printf("%s_median: %.1f ms\n", name.c_str(), times[times.size() / 2]);
+  std::printf("%s_min: %.1f ms\n", name.c_str(), times.front());
+  return true;
+}
+
+bool Measure(const std::string& program, Display display, int runs) {
+  std::vector<double> picture, key_to_menu, start_to_menu, page;
+  for (int i = 0; i < runs; ++i) {
+    const Timings run = TimeOneRun(program, display);
+    picture.push_back(run.start.picture_ms);
+    key_to_menu.push_back(run.start.key_to_menu_ms);
+    start_to_menu.push_back(run.start.start_to_menu_ms);
+    page.push_back(run.enter_to_page_ms);
+  }
+  bool ok = true;
+  if (display == Display::kColour) {
+    ok = Report("startup_to_picture_colour", picture) && ok;
+    ok = Report("picture_key_to_menu_colour", key_to_menu) && ok;
+    ok = Report("enter_to_record_page_colour", page) && ok;
+  } else {
+    ok = Report("startup_to_menu_monochrome", start_to_menu) && ok;
+    ok = Report("enter_to_record_page_monochrome", page) && ok;
+  }
+  return ok;
 }
 
 }  // namespace
+}  // namespace quirnaldo
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -160,11 +88,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-  const std::string path = std::string("PATH=") +
-                           (getenv("PATH") ? getenv("PATH") : "/usr/bin:/bin");
-  Measure("startup_to_menu_colour", argv[1], runs,
-          {"TERM=xterm-256color", path});
-  Measure("startup_to_menu_monochrome", argv[1], runs,
-          {"TERM=xterm-256color", "NO_COLOR=1", path});
-  return 0;
+  using quirnaldo::Display;
+  const bool colour = quirnaldo::Measure(argv[1], Display::kColour, runs);
+  const bool monochrome =
+      quirnaldo::Measure(argv[1], Display::kMonochrome, runs);
+  return colour && monochrome ? 0 : 1;
 }

@@ -1,0 +1,93 @@
+// Bytes the renderer sends when a list's highlight bar moves down one entry,
+// for each of the seven lists in each colour mode, against the least any
+// renderer could send: for each of the two spans, a cursor move to its start,
+// one SGR with its colours and the UTF-8 bytes of its cells.
+// One figure a line: "name: value unit".
+#include <cstdio>
+#include <string>
+
+#include "bench/list_walk.h"
+#include "bench/rendered_run.h"
+#include "console/fatal_error.h"
+#include "platform/attribute_style.h"
+#include "platform/frame_writer.h"
+#include "platform/pc_palette.h"
+
+namespace quirnaldo {
+namespace {
+
+// Both colours at once: no renderer gets by with less for a run whose
+// foreground and background both change.
+std::string SgrFor(ColourMode mode, uint8_t attribute) {
+  if (mode == ColourMode::kMonochrome) {
+    return StyleChange(mode, std::nullopt, attribute);
+  }
+  const bool truecolour = mode == ColourMode::kTrueColour;
+  return "\x1b[" + ColourParameters(attribute & 0x0F, true, truecolour) + ";" +
+         ColourParameters(attribute >> 4, false, truecolour) + "m";
+}
+
+size_t LeastSpanBytes(ColourMode mode, const ShownFrame& frame,
+                      const BarSpan& span) {
+  const Cell* cells = &frame.cells[span.row * TextScreen::kColumns];
+  const uint8_t attribute = cells[span.column].attribute;
+  size_t bytes = ("\x1b[" + std::to_string(span.row + 1) + ";" +
+                  std::to_string(span.column + 1) + "H")
+                     .size() +
+                 SgrFor(mode, attribute).size();
+  for (int column = span.column; column < span.column + span.width; ++column) {
+    if (cells[column].attribute != attribute) {
+      throw FatalError("a span of two colours", {"BENCH", 1, 0});
+    }
+    bytes += CellGlyph(cells[column].character).size();
+  }
+  return bytes;
+}
+
+// The bar left entry 1 for entry 2.
+void CheckMoved(const ShownFrame& frame, const GridSpec& grid) {
+  const BarSpan to = SpanOf(grid, 1);
+  const BarSpan from = SpanOf(grid, 0);
+  const auto& cells = frame.cells;
+  if (cells[to.row * TextScreen::kColumns + to.column].attribute !=
+          grid.bar_attribute ||
+      cells[from.row * TextScreen::kColumns + from.column].attribute !=
+          grid.normal_attribute) {
+    throw FatalError(frame.label + ": the bar is not on entry 2",
+                     {"BENCH", 1, 1});
+  }
+}
+
+void Measure(ColourMode mode, const char* mode_name) {
+  const DisplayKind kind = mode == ColourMode::kMonochrome
+                               ? DisplayKind::kMonochrome
+                               : DisplayKind::kColour;
+  const std::vector<ShownFrame> frames =
+      RenderedRun(mode, ListWalk(kind)).Run();
+  for (const WalkedList& list : kWalkedLists) {
+    const ShownFrame& frame = FrameLabelled(frames, BarLabel(list.name));
+    CheckMoved(frame, *list.grid);
+    const size_t least = LeastSpanBytes(mode, frame, SpanOf(*list.grid, 0)) +
+                         LeastSpanBytes(mode, frame, SpanOf(*list.grid, 1));
+    std::printf("bar_move_%.*s_%s: %zu bytes (least %zu, %.2fx)\n",
+                static_cast<int>(list.name.size()), list.name.data(), mode_name,
+                frame.bytes.size(), least,
+                static_cast<double>(frame.bytes.size()) / least);
+  }
+}
+
+}  // namespace
+}  // namespace quirnaldo
+
+int main() {
+  using quirnaldo::ColourMode;
+  try {
+    quirnaldo::Measure(ColourMode::kTrueColour, "truecolour");
+    quirnaldo::Measure(ColourMode::kAnsi16, "ansi16");
+    quirnaldo::Measure(ColourMode::kMonochrome, "monochrome");
+  } catch (const quirnaldo::FatalError& error) {
+    std::fprintf(stderr, "bar_move_bytes: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

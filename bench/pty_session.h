@@ -1,0 +1,84 @@
+// A program started in a pseudo-terminal of 80x25, as a user's terminal
+// would run it: its output is kept and fed to a model of the terminal, its
+// device-attributes query is answered, and keys are typed on its input.
+#ifndef QUIRNALDO_BENCH_PTY_SESSION_H_
+#define QUIRNALDO_BENCH_PTY_SESSION_H_
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/platform/terminal_model.h"
+
+namespace quirnaldo {
+
+using BenchClock = std::chrono::steady_clock;
+
+class PtySession {
+ public:
+  // Starts `arguments` (the program first, found on PATH) with exactly the
+  // `environment` given.
+  PtySession(const std::vector<std::string>& arguments,
+             const std::vector<std::string>& environment);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  pid_t pid() const { return child_; }
+  BenchClock::time_point started() const { return started_; }
+  const std::string& output() const { return output_; }
+  // When the last output byte arrived.
+  BenchClock::time_point last_output() const { return last_output_; }
+  const testing::TerminalModel& terminal() const { return terminal_; }
+
+  void Type(std::string_view keys);
+  // Reads what the program writes until `done` holds (true) or `timeout`
+  // passes (false).
+  template <typename Done>
+  bool ReadUntil(Done done, std::chrono::milliseconds timeout) {
+    const auto end = BenchClock::now() + timeout;
+    while (!done()) {
+      if (BenchClock::now() >= end || !ReadSome(end)) return false;
+    }
+    return true;
+  }
+  // Reads until the program has written nothing for `quiet`; false when it
+  // keeps writing past `timeout` or its output ends.
+  bool ReadUntilQuiet(std::chrono::milliseconds quiet,
+                      std::chrono::milliseconds timeout);
+  // True when the terminal shows `text` (UTF-8) from that 0-based cell.
+  bool Shows(int row, int column, std::string_view text) const;
+  // True when some row of the terminal shows `text`.
+  bool ShowsSomewhere(std::string_view text) const;
+
+  // Waits for the program to end, reading its output, and gives its
+  // resource usage; nothing when it had to be killed.
+  std::optional<rusage> Finish(std::chrono::milliseconds timeout);
+
+ private:
+  // One read, waiting until `end` at most; false when the output ended.
+  bool ReadSome(BenchClock::time_point end);
+
+  int master_ = -1;
+  pid_t child_ = -1;
+  BenchClock::time_point started_;
+  BenchClock::time_point last_output_;
+  std::string output_;
+  size_t answered_ = 0;
+  testing::TerminalModel terminal_{80, 25};
+};
+
+// The environment of the program's runs: PATH, TERM, and `extra`.
+std::vector<std::string> BenchEnvironment(
+    std::string_view term, const std::vector<std::string>& extra = {});
+
+double Milliseconds(BenchClock::duration duration);
+
+}  // namespace quirnaldo
+
+#endif  // QUIRNALDO_BENCH_PTY_SESSION_H_
