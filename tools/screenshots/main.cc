@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console_font_path.h"
 #include "cp437_font.h"
 #include "indexed_png.h"
 #include "psf_font.h"
@@ -31,13 +32,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUsage =
     "usage: quirnaldo-screenshots [--font=FONT.psf.gz] DATA_FOLDER "
     "OUT_FOLDER\n";
-
-// The IBM VGA font with its full CP437 table (Debian package
-// console-data), then the VGA-derived one of console-setup-linux.
-constexpr std::string_view kFontCandidates[] = {
-    "/usr/share/consolefonts/default8x16.psf.gz",
-    "/usr/share/consolefonts/Uni2-VGA16.psf.gz",
-};
 
 struct Options {
   std::optional<std::string> font;
@@ -64,10 +58,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return options;
 }
 
-std::string FindFont() {
-  for (std::string_view candidate : kFontCandidates) {
-    if (fs::exists(candidate)) return std::string(candidate);
-  }
+std::string FontPath(const Options& options) {
+  if (options.font) return *options.font;
+  if (std::optional<std::string> found = FindConsoleFont()) return *found;
   throw std::runtime_error(
       "no console font found: install the Debian package console-data, or "
       "give one with --font=");
@@ -81,8 +74,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 void MakeShots(const Options& options) {
-  const Cp437Font font(
-      PsfFont::Load(options.font ? *options.font : FindFont()));
+  const Cp437Font font(PsfFont::Load(FontPath(options)));
   fs::create_directories(options.out_folder);
   fs::current_path(options.data_folder);
   for (const Shot& shot : kShots) {
