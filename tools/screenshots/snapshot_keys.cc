@@ -6,11 +6,12 @@ namespace quirnaldo::screenshots {
 // time, as typed by a person who reads each screen first.
 void SnapshotKeys::Fetch(std::deque<Key>& keys, bool wait) {
   if (!wait) return;
+  last_look_ = screen_;
   if (next_ < keys_.size()) {
     keys.push_back(keys_[next_++]);
     return;
   }
-  snapshot_ = screen_;
+  snapshot_ = last_look_;
   throw InputClosed();
 }
 

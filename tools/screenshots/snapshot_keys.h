@@ -20,14 +20,18 @@ class SnapshotKeys : public KeySource {
 
   void Fetch(std::deque<Key>& keys, bool wait) override;
 
-  // The screen as it stood at that wait; nothing if the program never
-  // waited again after the last key.
+  // The screen as it stood at the wait after the last key; nothing if the
+  // program never waited again.
   const std::optional<TextScreen>& snapshot() const { return snapshot_; }
+  // The screen at the latest wait, whichever it was: what went wrong when
+  // the program ended early.
+  const std::optional<TextScreen>& last_look() const { return last_look_; }
 
  private:
   const TextScreen& screen_;
   std::span<const Key> keys_;
   size_t next_ = 0;
+  std::optional<TextScreen> last_look_;
   std::optional<TextScreen> snapshot_;
 };
 

@@ -30,10 +30,11 @@ TextScreen TakeShot(std::span<const Key> keys) {
   SnapshotKeys source(screen, keys);
   KeyReader reader(source);
   Console console{screen, reader};
-  // A fatal error is reported on the screen and waits for a key: that
-  // screen is no picture of the program at work.
+  // A fatal error is reported on the screen and waits for a key: the
+  // screen seen at that wait tells what failed.
   if (RunProgram(console) != 0) {
-    throw FatalError("The program failed: " + ReportLine(screen),
+    throw FatalError("The program failed: " +
+                         ReportLine(source.last_look().value_or(screen)),
                      {"SHOTS", 4, 1});
   }
   if (!source.snapshot()) {
