@@ -73,6 +73,14 @@ TEST_F(TakeShotTest, OneKeyLeavesThePictureForTheMainMenu) {
   EXPECT_TRUE(found);
 }
 
+TEST_F(TakeShotTest, AShotMustShowItsText) {
+  WritePicture();
+  EXPECT_NO_THROW(TakeCheckedShot({"menu.png", kMenuKeys, "MENU PRINCIPALE"}));
+  // The menu does not show the fruit list's title.
+  EXPECT_THROW(TakeCheckedShot({"menu.png", kMenuKeys, "Elenco frutti"}),
+               FatalError);
+}
+
 TEST_F(TakeShotTest, AFatalErrorIsNoPicture) {
   // No picture file: start-up fails.
   try {

@@ -6,7 +6,8 @@
 // runs the program in DATA_FOLDER (where its data files are) once for each
 // picture of the shot list and writes the PNGs into OUT_FOLDER. The glyphs
 // come from a Linux console font: the first of the usual ones that is
-// installed, unless --font names one.
+// installed, unless --font names one. Exit status: 0 when all are written,
+// 1 on a failure, 2 on a wrong argument, 3 when no console font is found.
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -58,12 +59,20 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return options;
 }
 
+constexpr int kNoFontStatus = 3;
+
+class NoFont : public std::runtime_error {
+ public:
+  NoFont()
+      : std::runtime_error(
+            "no console font found: install the Debian package "
+            "console-data, or give one with --font=") {}
+};
+
 std::string FontPath(const Options& options) {
   if (options.font) return *options.font;
   if (std::optional<std::string> found = FindConsoleFont()) return *found;
-  throw std::runtime_error(
-      "no console font found: install the Debian package console-data, or "
-      "give one with --font=");
+  throw NoFont();
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -78,7 +87,7 @@ void MakeShots(const Options& options) {
   fs::create_directories(options.out_folder);
   fs::current_path(options.data_folder);
   for (const Shot& shot : kShots) {
-    const TextScreen screen = TakeShot(shot.keys);
+    const TextScreen screen = TakeCheckedShot(shot);
     const fs::path path = options.out_folder / shot.file;
     WriteFile(path, EncodeIndexedPng(RasterizeScreen(screen, font)));
     std::cout << "wrote " << path.string() << '\n';
@@ -97,6 +106,9 @@ int main(int argc, char** argv) {
   }
   try {
     MakeShots(*options);
+  } catch (const NoFont& error) {
+    std::cerr << "quirnaldo-screenshots: " << error.what() << '\n';
+    return kNoFontStatus;
   } catch (const std::exception& error) {
     std::cerr << "quirnaldo-screenshots: " << error.what() << '\n';
     return 1;

@@ -13,6 +13,9 @@ namespace quirnaldo::screenshots {
 struct Shot {
   std::string_view file;
   std::span<const Key> keys;
+  // A text the screen must show (UTF-8), so that a change in the program's
+  // keys cannot put a picture of the wrong screen in the documentation.
+  std::string_view shows;
 };
 
 inline constexpr Key kAnyKey = Key::Char(' ');
@@ -30,10 +33,10 @@ inline constexpr Key kElementProfileKeys[] = {kAnyKey, Key::Char('6'), kAnyKey,
                                               kDown,   kDown,          kEnter};
 
 inline constexpr Shot kShots[] = {
-    {"menu.png", kMenuKeys},
-    {"fruit-list.png", kFruitListKeys},
-    {"fruit-page.png", kFruitPageKeys},
-    {"element-profile.png", kElementProfileKeys},
+    {"menu.png", kMenuKeys, "MENU PRINCIPALE"},
+    {"fruit-list.png", kFruitListKeys, "Elenco frutti"},
+    {"fruit-page.png", kFruitPageKeys, "N.  3 - Arancia"},
+    {"element-profile.png", kElementProfileKeys, "N.  3 - Calcio"},
 };
 
 }  // namespace quirnaldo::screenshots

@@ -1,6 +1,8 @@
 #include "take_shot.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
 #include "console/console.h"
@@ -12,15 +14,17 @@ namespace quirnaldo::screenshots {
 
 namespace {
 
-// The report's line with the message and where it was raised.
-std::string ReportLine(const TextScreen& screen) {
+// The first row that holds `cp437_text`, as UTF-8 without its trailing
+// blanks.
+std::optional<std::string> RowShowing(const TextScreen& screen,
+                                      std::string_view cp437_text) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     const std::string text = screen.RowText(row);
-    if (text.find(" in module ") != std::string::npos) {
+    if (text.find(cp437_text) != std::string::npos) {
       return Utf8FromCp437(text.substr(0, text.find_last_not_of(' ') + 1));
     }
   }
-  return "no report on the screen";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -33,14 +37,26 @@ TextScreen TakeShot(std::span<const Key> keys) {
   // A fatal error is reported on the screen and waits for a key: the
   // screen seen at that wait tells what failed.
   if (RunProgram(console) != 0) {
-    throw FatalError("The program failed: " +
-                         ReportLine(source.last_look().value_or(screen)),
-                     {"SHOTS", 4, 1});
+    throw FatalError(
+        "The program failed: " +
+            RowShowing(source.last_look().value_or(screen), " in module ")
+                .value_or("no report on the screen"),
+        {"SHOTS", 4, 1});
   }
   if (!source.snapshot()) {
     throw FatalError("The program ended before the last key", {"SHOTS", 4, 2});
   }
   return *source.snapshot();
+}
+
+TextScreen TakeCheckedShot(const Shot& shot) {
+  TextScreen screen = TakeShot(shot.keys);
+  if (!RowShowing(screen, Cp437(shot.shows))) {
+    throw FatalError("The screen for " + std::string(shot.file) +
+                         " does not show \"" + std::string(shot.shows) + "\"",
+                     {"SHOTS", 4, 3});
+  }
+  return screen;
 }
 
 }  // namespace quirnaldo::screenshots

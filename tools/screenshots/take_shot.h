@@ -7,6 +7,7 @@
 
 #include "console/key.h"
 #include "console/text_screen.h"
+#include "shot_list.h"
 
 namespace quirnaldo::screenshots {
 
@@ -14,6 +15,9 @@ namespace quirnaldo::screenshots {
 // run that ends in a fatal error, or before the last key has been taken
 // and the program waits again, raises FatalError.
 TextScreen TakeShot(std::span<const Key> keys);
+
+// The same for a shot of the list, whose screen must also show its text.
+TextScreen TakeCheckedShot(const Shot& shot);
 
 }  // namespace quirnaldo::screenshots
 
