@@ -77,8 +77,10 @@ cell() { local line; line=$(capture | sed -n "$1p"); echo "${line:$(($2 - 1)):1}
 # The status and the modes are asked for on a line of their own once the
 # program has ended: bash drops the rest of a line whose command died of
 # SIGINT.
+# `launcher`, when set, is a command that runs the program (e.g. as another
+# user); the pid written is the program's all the same.
 run_program() {
-  type_line "ulimit -c 0; stty -g > '$work/before'; cd '$data_dir' && sh -c 'echo \$\$ > \"$work/pid\"; exec \"$program\"' $*"
+  type_line "ulimit -c 0; stty -g > '$work/before'; cd '$data_dir' && sh -c 'echo \$\$ > \"$work/pid\"; exec ${launcher:-} \"$program\"' $*"
 }
 
 # The background colours (SGR 40-47) the pane uses, one per line.
