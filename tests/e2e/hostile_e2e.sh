@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests of the program against hostile and broken data: fields
 # full of terminal control bytes, data files that must stay untouched, bad
-# files and pictures, the terminal closing under a report, resize storms.
+# files and pictures; and against a hostile terminal: closed under a report
+# or a page, stopped and continued, resized in storms.
 # Usage: hostile_e2e.sh CASE PROGRAM DATA_DIR
 # Exit status 0 on success, 1 on failure, 77 when a needed tool is missing.
 set -uo pipefail
@@ -67,6 +68,9 @@ print(" ".join(sorted("fg=%s bg=%s" % look for look in looks)))
   [[ $looks == "fg="*" bg="* && $looks != *" "*" "* && $looks != fg=31* ]] ||
     fail "the page shows the colours $looks"
 }
+
+# The fruit list's bar (blue on brown) covers columns 5-23 of ROW.
+bar_on_row() { [[ $(colours_of "$1" 5 23) == "fg=34 bg=43" ]]; }
 
 # Row ROW of the pane, from COLUMN on, starts with TEXT.
 row_starts() { [[ $(row_text "$1" "$2" 80) == "$3"* ]]; }
@@ -428,12 +432,62 @@ case $case_name in
     program_gone && fail "the program ended in the storm"
     tmux -L "$socket" resize-window -t e2e -x 80 -y 25
     wait_until "the list again" screen_has "Elenco frutti"
-    wait_until "the bar on entry 2" bash -c "[[ \$(tmux -L '$socket' capture-pane -p -e -t e2e | python3 '$harness_dir/pane_cells.py' 6 5 23) == 'fg=34 bg=43' ]]"
+    wait_until "the bar on entry 2" bar_on_row 6
     expect_colours 5 5 23 "fg=93 bg=44"
     [[ $(cell 2 3) == "╔" && $(cell 2 78) == "╗" ]] || fail "frame not back"
     keys Enter
     wait_until "record 2" screen_has "N.  2 -"
     keys x m
+    wait_for_menu
+    expect_menu_shown
+    keys 8
+    expect_restored 0
+    ;;
+  suspend_on_list)
+    # Stopped with the bar on entry 3 and brought back with fg: the list is
+    # drawn again whole, the bar where it was.
+    start_terminal
+    copy_data
+    run_program
+    wait_for_menu
+    keys 2
+    wait_until "the fruit list" screen_has "Elenco frutti"
+    keys Down Down
+    wait_until "the bar on entry 3" bar_on_row 7
+    kill -TSTP "$(cat "$work/pid")"
+    wait_until "the job to stop" screen_has "Stopped"
+    alternate_is 0 || fail "the stopped program left the alternate screen on"
+    type_line "stty -g > '$work/stopped'; echo CHECKED"
+    wait_until "the check" screen_has_line "CHECKED"
+    cmp -s "$work/before" "$work/stopped" || fail "modes not restored on stop"
+    type_line "fg"
+    wait_until "the list again" screen_has "Elenco frutti"
+    wait_until "the bar on entry 3 again" bar_on_row 7
+    expect_colours 5 5 23 "fg=93 bg=44"
+    [[ $(cell 2 3) == "╔" && $(cell 23 78) == "╝" ]] || fail "frame not drawn again"
+    [[ $(row_text 19 1 80) == *"45) Uva secca"* ]] || fail "row 19: $(row_text 19 1 80)"
+    keys m
+    wait_for_menu
+    keys 8
+    expect_restored 0
+    ;;
+  continued_in_background)
+    # Stopped, then continued from outside without fg: it waits in the
+    # background and leaves the terminal to the shell until fg.
+    start_terminal
+    copy_data
+    run_program
+    wait_for_menu
+    pid=$(cat "$work/pid")
+    kill -TSTP "$pid"
+    wait_until "the job to stop" screen_has "Stopped"
+    kill -CONT "$pid"
+    type_line "stty -g > '$work/stopped'; echo IN-CHARGE"
+    wait_until "the shell to answer" screen_has_line "IN-CHARGE"
+    alternate_is 0 || fail "the program took the screen back in the background"
+    cmp -s "$work/before" "$work/stopped" || fail "modes changed in the background"
+    program_gone && fail "the program ended"
+    type_line "fg"
     wait_for_menu
     expect_menu_shown
     keys 8
