@@ -493,6 +493,20 @@ case $case_name in
     keys 8
     expect_restored 0
     ;;
+  hangup_in_background)
+    # The terminal goes while the program waits, continued, in the
+    # background: it ends all the same.
+    start_terminal
+    copy_data
+    run_program
+    wait_for_menu
+    pid=$(cat "$work/pid")
+    kill -TSTP "$pid"
+    wait_until "the job to stop" screen_has "Stopped"
+    kill -CONT "$pid"
+    tmux -L "$socket" kill-server
+    wait_until "the program to end" bash -c "! kill -0 $pid 2>/dev/null"
+    ;;
   *)
     fail "unknown case"
     ;;
