@@ -49,8 +49,11 @@ constexpr ErrnoMessage kErrnoMessages[] = {
 // The file, open for reading only, closed on every way out.
 class ReadOnlyFile {
  public:
+  // Non-blocking, so that a pipe of that name cannot hang the start-up; it
+  // changes nothing for an ordinary file.
   explicit ReadOnlyFile(const std::string& name)
-      : fd_(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY)) {
+      : fd_(::open(name.c_str(),
+                   O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
     if (fd_ < 0) Fail(errno, kAccessError, kOpenSite);
   }
   ReadOnlyFile(const ReadOnlyFile&) = delete;

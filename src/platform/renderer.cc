@@ -178,8 +178,10 @@ bool Renderer::PictureChanged(const TextScreen& screen) const {
          picture.palette() != shown_picture_palette_;
 }
 
-// The picture, and over it every text cell that holds a character (a
-// failure report written while the picture shows).
+// The picture, and over it the text rows that hold a character (a failure
+// report written while the picture shows), each from its first column to
+// its last character: the blanks between the words are drawn too, as a PC
+// draws a blank character over the picture, so that the report reads.
 void Renderer::DrawPictureFrame(const TextScreen& screen,
                                 const ScreenPlacement& place) {
   if (shown_ == Shown::kPicture && !PictureChanged(screen) &&
@@ -191,17 +193,16 @@ void Renderer::DrawPictureFrame(const TextScreen& screen,
   writer_.Opaque(DrawPicture(screen.picture(), graphics_, geometry_,
                              colours_ == ColourMode::kTrueColour));
   for (int row = 0; row < TextScreen::kRows; ++row) {
-    for (int column = 0; column < TextScreen::kColumns; ++column) {
-      const Cell& cell = screen.cells()[row * TextScreen::kColumns + column];
-      const int terminal_row = place.top + row;
-      const int terminal_column = place.left + column;
-      if (IsBlank(cell.character) || terminal_row >= geometry_.rows ||
-          terminal_column >= geometry_.columns) {
-        continue;
-      }
-      writer_.MoveTo(terminal_row, terminal_column);
-      writer_.SetStyle(cell.attribute);
-      writer_.Put(cell.character);
+    const Cell* cells = &screen.cells()[row * TextScreen::kColumns];
+    int end = TextScreen::kColumns;
+    while (end > 0 && IsBlank(cells[end - 1].character)) --end;
+    const int terminal_row = place.top + row;
+    if (end == 0 || terminal_row >= geometry_.rows) continue;
+    writer_.MoveTo(terminal_row, place.left);
+    for (int column = 0; column < end; ++column) {
+      if (place.left + column >= geometry_.columns) break;
+      writer_.SetStyle(cells[column].attribute);
+      writer_.Put(cells[column].character);
     }
   }
   shown_cells_ = screen.cells();

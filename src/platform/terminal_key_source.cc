@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/fatal_error.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr ErrorSite kPollSite{"KEYBOARD", 0x2100, 0x0020};
 constexpr size_t kReadSize = 4096;
+// How often a program left in the background looks whether it has the
+// terminal again: `fg` of a job that was already continued sends no signal.
+constexpr int kBackgroundCheckMs = 250;
 
 }  // namespace
 
@@ -60,18 +64,23 @@ void TerminalKeySource::Show() {
 
 void TerminalKeySource::TakeSignals() {
   const NotedSignals noted = TakeNotedSignals();
-  if (noted.continued && terminal_.Resume()) renderer_.Invalidate();
-  if (noted.resized || noted.continued) renderer_.SetGeometry(Geometry());
+  const bool back =
+      (noted.continued || !terminal_.active()) && terminal_.Resume();
+  if (back) renderer_.Invalidate();
+  if (noted.resized || back) renderer_.SetGeometry(Geometry());
 }
 
-// An unfinished sequence waits only until the Esc timeout has passed.
+// An unfinished sequence waits only until the Esc timeout has passed; a
+// program in the background wakes now and then to look for the terminal.
 int TerminalKeySource::WaitTimeout() const {
-  if (!decoder_.pending()) return -1;
+  const int background = terminal_.active() ? -1 : kBackgroundCheckMs;
+  if (!decoder_.pending()) return background;
   const auto quiet = std::chrono::steady_clock::now() - last_input_;
   const auto left =
       kEscapeTimeout -
       std::chrono::duration_cast<std::chrono::milliseconds>(quiet);
-  return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+  const int escape = left.count() > 0 ? static_cast<int>(left.count()) : 0;
+  return background < 0 ? escape : std::min(escape, background);
 }
 
 void TerminalKeySource::ReadInput(std::deque<Key>& keys, int timeout_ms) {

@@ -14,6 +14,7 @@ namespace quirnaldo {
 namespace {
 
 using ::quirnaldo::testing::MemoryConsole;
+using ::quirnaldo::testing::ModelCell;
 using ::quirnaldo::testing::ModelColour;
 using ::quirnaldo::testing::ModelStyle;
 using ::quirnaldo::testing::TerminalModel;
@@ -527,14 +528,27 @@ TEST(RendererPictureTest, PictureIsDrawnOnceAndAgainWhenItChanges) {
 TEST(RendererPictureTest, ReportTextShowsOverThePicture) {
   TextScreen screen;
   screen.SetGraphicsMode();
+  // Every pixel lit, so that a blank left undrawn would show the picture.
+  for (size_t offset = 0; offset < PictureMemory::kBytes; ++offset) {
+    screen.picture().Store(offset, 0xFF);
+  }
   Harness harness(ColourMode::kAnsi16, 100, 30);
   harness.Draw(screen);
-  screen.MoveCursor(2, 1);
-  screen.WriteReport("File not found");
-  const std::string frame = harness.Draw(screen);
   const ScreenPlacement place = PlaceScreen(100, 30);
-  EXPECT_EQ(harness.model.Text(place.top + 1, place.left, 14),
-            U"File not found");
+  const ModelCell behind = harness.model.At(place.top + 1, place.left + 32);
+  EXPECT_NE(harness.model.At(place.top + 1, place.left + 4).style, ModelStyle{})
+      << "the picture shows";
+  screen.MoveCursor(2, 1);
+  screen.WriteReport("File not found in module PICTURE");
+  harness.Draw(screen);
+  EXPECT_EQ(harness.model.Text(place.top + 1, place.left, 32),
+            U"File not found in module PICTURE");
+  // The blanks between the words are the text's, not the picture's.
+  EXPECT_EQ(harness.model.At(place.top + 1, place.left + 4).style,
+            harness.model.At(place.top + 1, place.left).style);
+  EXPECT_EQ(harness.model.At(place.top + 1, place.left + 32).style,
+            behind.style)
+      << "the picture goes on behind the text";
   EXPECT_FALSE(harness.model.cursor_visible());
 }
 
