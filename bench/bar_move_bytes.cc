@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/colour_modes.h"
 #include "bench/list_walk.h"
 #include "bench/rendered_run.h"
 #include "console/fatal_error.h"
@@ -59,11 +60,7 @@ void CheckMoved(const ShownFrame& frame, const GridSpec& grid) {
 }
 
 void Measure(ColourMode mode, const char* mode_name) {
-  const DisplayKind kind = mode == ColourMode::kMonochrome
-                               ? DisplayKind::kMonochrome
-                               : DisplayKind::kColour;
-  const std::vector<ShownFrame> frames =
-      RenderedRun(mode, ListWalk(kind)).Run();
+  const std::vector<ShownFrame> frames = ShowListWalk(mode);
   for (const WalkedList& list : kWalkedLists) {
     const ShownFrame& frame = FrameLabelled(frames, BarLabel(list.name));
     CheckMoved(frame, *list.grid);
@@ -80,14 +77,5 @@ void Measure(ColourMode mode, const char* mode_name) {
 }  // namespace quirnaldo
 
 int main() {
-  using quirnaldo::ColourMode;
-  try {
-    quirnaldo::Measure(ColourMode::kTrueColour, "truecolour");
-    quirnaldo::Measure(ColourMode::kAnsi16, "ansi16");
-    quirnaldo::Measure(ColourMode::kMonochrome, "monochrome");
-  } catch (const quirnaldo::FatalError& error) {
-    std::fprintf(stderr, "bar_move_bytes: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  return quirnaldo::MeasureInEveryMode("bar_move_bytes", quirnaldo::Measure);
 }

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "app/main_menu.h"
+#include "bench/colour_modes.h"
 #include "bench/list_walk.h"
 #include "bench/rendered_run.h"
 #include "console/console.h"
@@ -35,8 +36,7 @@ class FirstWait : public KeySource {
 // The choice typed over the menu's placeholder and the cursor put back: one
 // cell's glyph, and the moves around it.
 size_t OneCellChange(ColourMode mode) {
-  TextScreen screen(mode == ColourMode::kMonochrome ? DisplayKind::kMonochrome
-                                                    : DisplayKind::kColour);
+  TextScreen screen(DisplayFor(mode));
   FirstWait source;
   KeyReader keys(source);
   Console console{screen, keys};
@@ -54,11 +54,7 @@ size_t OneCellChange(ColourMode mode) {
 }
 
 void Measure(ColourMode mode, const char* name) {
-  const DisplayKind kind = mode == ColourMode::kMonochrome
-                               ? DisplayKind::kMonochrome
-                               : DisplayKind::kColour;
-  const std::vector<ShownFrame> frames =
-      RenderedRun(mode, ListWalk(kind)).Run();
+  const std::vector<ShownFrame> frames = ShowListWalk(mode);
   const ShownFrame& menu = FrameLabelled(frames, kMenuLabel);
   const ShownFrame& fruit_list = FrameLabelled(frames, kFruitListLabel);
   Report("menu_frame", name, menu.full_frame_bytes);
@@ -71,14 +67,5 @@ void Measure(ColourMode mode, const char* name) {
 }  // namespace quirnaldo
 
 int main() {
-  using quirnaldo::ColourMode;
-  try {
-    quirnaldo::Measure(ColourMode::kTrueColour, "truecolour");
-    quirnaldo::Measure(ColourMode::kAnsi16, "ansi16");
-    quirnaldo::Measure(ColourMode::kMonochrome, "monochrome");
-  } catch (const quirnaldo::FatalError& error) {
-    std::fprintf(stderr, "frame_bytes: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  return quirnaldo::MeasureInEveryMode("frame_bytes", quirnaldo::Measure);
 }

@@ -56,6 +56,10 @@ std::vector<Step> ListWalk(DisplayKind kind) {
   return steps;
 }
 
+std::vector<ShownFrame> ShowListWalk(ColourMode mode) {
+  return RenderedRun(mode, ListWalk(DisplayFor(mode))).Run();
+}
+
 const ShownFrame& FrameLabelled(const std::vector<ShownFrame>& frames,
                                 std::string_view label) {
   for (const ShownFrame& frame : frames) {

@@ -30,6 +30,9 @@ std::string BarLabel(std::string_view list);
 
 std::vector<Step> ListWalk(DisplayKind kind);
 
+// The walk's frames as `mode` shows them, on the display that goes with it.
+std::vector<ShownFrame> ShowListWalk(ColourMode mode);
+
 // The frame of that label; FatalError when the walk has none.
 const ShownFrame& FrameLabelled(const std::vector<ShownFrame>& frames,
                                 std::string_view label);

@@ -10,12 +10,6 @@ namespace quirnaldo {
 
 namespace {
 
-// A monochrome presentation goes with a monochrome display.
-DisplayKind DisplayFor(ColourMode mode) {
-  return mode == ColourMode::kMonochrome ? DisplayKind::kMonochrome
-                                         : DisplayKind::kColour;
-}
-
 constexpr ErrorSite kBenchSite{"BENCH", 0, 0};
 constexpr TerminalGeometry kGeometry{80, 25, 8, 16};
 
@@ -26,6 +20,11 @@ size_t FullFrameBytes(ColourMode mode, const TextScreen& screen) {
 }
 
 }  // namespace
+
+DisplayKind DisplayFor(ColourMode mode) {
+  return mode == ColourMode::kMonochrome ? DisplayKind::kMonochrome
+                                         : DisplayKind::kColour;
+}
 
 RenderedRun::RenderedRun(ColourMode mode, std::vector<Step> steps)
     : mode_(mode),

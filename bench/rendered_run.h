@@ -53,6 +53,9 @@ class RenderedRun : public KeySource {
   bool overran_ = false;
 };
 
+// A monochrome presentation goes with a monochrome display.
+DisplayKind DisplayFor(ColourMode mode);
+
 // The steps' keys: a character key for each character of `typed`.
 std::vector<Key> Typed(std::string_view typed);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browsers/element_list.h"
+#include "support/browser_test.h"
 #include "support/record_bytes.h"
 #include "support/screen_lines.h"
 #include "support/scripted_keys.h"
@@ -21,12 +22,10 @@ using testing::Framed;
 using testing::Highlighted;
 using testing::MarkerField;
 using testing::MarkerRecord;
-using testing::MemoryConsole;
 using testing::Records;
 using testing::Row;
 using testing::RunHasAttribute;
 using testing::ScreenText;
-using testing::WaitRecorder;
 using testing::WriteFileBytes;
 
 const Key kUp = Key::Extended(scan::kUp);
@@ -113,37 +112,28 @@ TEST(ElementListTest, DrawsTheFramedListInTheCurrentColours) {
   EXPECT_EQ(Highlighted(screen, 0x4F), "");
 }
 
-class ElementBrowserTest : public testing::TempFolderTest {
+class ElementBrowserTest : public testing::BrowserTest {
  protected:
-  void Run(std::vector<Key> keys) {
-    for (const Key& key : keys) m_.script.AddKey(key);
-    m_.script.AddKey(Key::Char('M'));
-    ElementBrowser(m_.console);
-    EXPECT_EQ(m_.script.bursts_left(), 0u);
-    for (size_t wait = 0; wait < seen_.waits(); ++wait) {
-      EXPECT_TRUE(seen_.FileOpen(wait)) << "wait " << wait;
-    }
-    EXPECT_FALSE(testing::IsOpenInThisProcess("Elecofru.dat"));
+  void Run(const std::vector<Key>& keys) {
+    RunBrowser(ElementBrowser, "Elecofru.dat", testing::OneKeyABurst(keys),
+               Key::Char('M'));
   }
-
-  MemoryConsole m_;
-  WaitRecorder seen_{m_, "Elecofru.dat"};
 };
 
 TEST_F(ElementBrowserTest, ListInYellowOnCyanWithTheBarOnEntryOne) {
   WriteFileBytes("Elecofru.dat", Records(27, ElementRecord));
   Run({kUp, kLeft});
-  EXPECT_EQ(ScreenText(seen_.Screen(0), 8, 7, 17), "1) Arsenico");
-  EXPECT_EQ(Highlighted(seen_.Screen(0), kList), "8:6-26");
-  EXPECT_TRUE(RunHasAttribute(seen_.Screen(0), 8, 6, 26, 0x63));
-  EXPECT_EQ(Highlighted(seen_.Screen(1), kList), "16:56-76");
-  EXPECT_EQ(Highlighted(seen_.Screen(2), kList), "16:29-49");
+  EXPECT_EQ(ScreenText(Seen(0), 8, 7, 17), "1) Arsenico");
+  EXPECT_EQ(Highlighted(Seen(0), kList), "8:6-26");
+  EXPECT_TRUE(RunHasAttribute(Seen(0), 8, 6, 26, 0x63));
+  EXPECT_EQ(Highlighted(Seen(1), kList), "16:56-76");
+  EXPECT_EQ(Highlighted(Seen(2), kList), "16:29-49");
 }
 
 TEST_F(ElementBrowserTest, RecordPage) {
   WriteFileBytes("Elecofru.dat", Records(27, ElementRecord));
   Run({kDown, kDown, kDown, kDown, kEnter, Key::Char('m')});
-  const TextScreen& page = seen_.Screen(5);
+  const TextScreen& page = Seen(5);
   ExpectScreenRows(
       page, {
                 {3, Row({{8, "N.  5 - "}, {16, Marker(5, 1, 20)}})},
@@ -160,17 +150,16 @@ TEST_F(ElementBrowserTest, RecordPage) {
   EXPECT_EQ(Highlighted(page, kList), "");
   EXPECT_FALSE(testing::ScreenHolds(page, testing::kTailByte));
   // "m" on the page goes back to the list, bar on entry 1.
-  EXPECT_EQ(ScreenText(seen_.Screen(6), 5, 16, 64),
+  EXPECT_EQ(ScreenText(Seen(6), 5, 16, 64),
             "Elenco principali elementi contenuti nella frutta");
-  EXPECT_EQ(Highlighted(seen_.Screen(6), kList), "8:6-26");
+  EXPECT_EQ(Highlighted(Seen(6), kList), "8:6-26");
 }
 
 TEST_F(ElementBrowserTest, TwoDigitNumberFillsBothColumns) {
   WriteFileBytes("Elecofru.dat", Records(27, ElementRecord));
   Run({Key::Extended(scan::kRight), kDown, kDown, kDown, kDown, kEnter,
        kEnter});
-  EXPECT_EQ(ScreenText(seen_.Screen(6), 3, 8, 35),
-            "N. 14 - " + Marker(14, 1, 20));
+  EXPECT_EQ(ScreenText(Seen(6), 3, 8, 35), "N. 14 - " + Marker(14, 1, 20));
 }
 
 }  // namespace

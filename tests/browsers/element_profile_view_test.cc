@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/browser_test.h"
 #include "support/record_bytes.h"
 #include "support/screen_lines.h"
 #include "support/scripted_keys.h"
@@ -18,12 +19,10 @@ using testing::ExpectScreenRows;
 using testing::Highlighted;
 using testing::MarkerField;
 using testing::MarkerRecord;
-using testing::MemoryConsole;
 using testing::Records;
 using testing::Row;
 using testing::RunHasAttribute;
 using testing::ScreenText;
-using testing::WaitRecorder;
 using testing::WriteFileBytes;
 
 const Key kUp = Key::Extended(scan::kUp);
@@ -50,28 +49,18 @@ std::string Marker(int record, int field) {
 const std::string kRefusal =
     "Numero di codice errato.Inserire un codice corretto";
 
-class ElementProfileViewTest : public testing::TempFolderTest {
+class ElementProfileViewTest : public testing::BrowserTest {
  protected:
-  void Run(std::vector<std::vector<Key>> bursts) {
-    for (auto& burst : bursts) m_.script.Add(std::move(burst));
-    m_.script.AddKey(Key::Char('m'));
-    ElementProfileView(m_.console);
-    EXPECT_EQ(m_.script.bursts_left(), 0u);
-    for (size_t wait = 0; wait < seen_.waits(); ++wait) {
-      EXPECT_TRUE(seen_.FileOpen(wait)) << "wait " << wait;
-    }
-    EXPECT_FALSE(testing::IsOpenInThisProcess("CAREFRU.DAT"));
+  void Run(std::vector<testing::Burst> bursts) {
+    RunBrowser(ElementProfileView, "CAREFRU.DAT", std::move(bursts),
+               Key::Char('m'));
   }
-  const TextScreen& Seen(size_t wait) const { return seen_.Screen(wait); }
   static bool IsClarification(const TextScreen& screen) {
     return ScreenText(screen, 4, 28, 52) == "Una doverosa precisazione";
   }
   static bool IsList(const TextScreen& screen) {
     return ScreenText(screen, 8, 7, 17) == "1) Arsenico";
   }
-
-  MemoryConsole m_;
-  WaitRecorder seen_{m_, "CAREFRU.DAT"};
 };
 
 TEST_F(ElementProfileViewTest, ClarificationPageComesFirst) {
@@ -161,7 +150,7 @@ TEST_F(ElementProfileViewTest, CodesPastTheWholeRecordsAreRefused) {
   bursts.push_back({kEnter});  // entry 10
   bursts.push_back({kAnyKey});
   Run(bursts);
-  ASSERT_EQ(seen_.waits(), 30u);
+  ASSERT_EQ(waits(), 30u);
   EXPECT_EQ(Highlighted(Seen(11), kRed), "9:29-49");  // entry 11
   ExpectScreenRows(Seen(12), {{1, Row({{1, kRefusal}})}});
   EXPECT_TRUE(IsClarification(Seen(13)));
@@ -176,7 +165,7 @@ TEST_F(ElementProfileViewTest, CodesPastTheWholeRecordsAreRefused) {
 TEST_F(ElementProfileViewTest, RefusalIsHeldPastKeysTypedAhead) {
   Run({{kAnyKey}, {kEnter, Key::Char('y'), kEnter}, {kAnyKey}, {kAnyKey}});
   EXPECT_EQ(testing::ReadFileBytes("CAREFRU.DAT"), "");
-  ASSERT_EQ(seen_.waits(), 5u);
+  ASSERT_EQ(waits(), 5u);
   ExpectScreenRows(Seen(2), {{1, Row({{1, kRefusal}})}});
   EXPECT_TRUE(IsClarification(Seen(3)));
   EXPECT_TRUE(IsList(Seen(4)));

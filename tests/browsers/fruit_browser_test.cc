@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/browser_test.h"
 #include "support/record_bytes.h"
 #include "support/screen_lines.h"
 #include "support/scripted_keys.h"
@@ -21,11 +22,9 @@ using testing::Framed;
 using testing::Highlighted;
 using testing::MarkerField;
 using testing::MarkerRecord;
-using testing::MemoryConsole;
 using testing::Records;
 using testing::RunHasAttribute;
 using testing::ScreenText;
-using testing::WaitRecorder;
 using testing::WriteFileBytes;
 
 const Key kUp = Key::Extended(scan::kUp);
@@ -48,22 +47,18 @@ std::string Repeated(const std::string& text, int count) {
   return repeated;
 }
 
-class FruitBrowserTest : public testing::TempFolderTest {
+class FruitBrowserTest : public testing::BrowserTest {
  protected:
-  void Run(std::vector<Key> keys) {
-    for (const Key& key : keys) m_.script.AddKey(key);
-    m_.script.AddKey(Key::Char('m'));
-    FruitBrowser(m_.console);
+  void Run(const std::vector<Key>& keys) {
+    RunBrowser(FruitBrowser, "FRUTTA.DAT", testing::OneKeyABurst(keys),
+               Key::Char('m'));
   }
-
-  MemoryConsole m_;
-  WaitRecorder seen_{m_, "FRUTTA.DAT"};
 };
 
 TEST_F(FruitBrowserTest, ListScreen) {
   WriteFileBytes("FRUTTA.DAT", Records(45, FruitRecord));
   Run({});
-  const TextScreen& list = seen_.Screen(0);
+  const TextScreen& list = Seen(0);
   EXPECT_EQ(ScreenText(list, 2, 3, 78), "╔" + Repeated("═", 74) + "╗");
   EXPECT_EQ(ScreenText(list, 3, 3, 78), Framed({{35, "Elenco frutti"}}));
   EXPECT_EQ(ScreenText(list, 4, 3, 78), Framed());
@@ -110,8 +105,8 @@ TEST_F(FruitBrowserTest, ListScreen) {
 TEST_F(FruitBrowserTest, RecordPageShowsEveryFieldInFull) {
   WriteFileBytes("FRUTTA.DAT", Records(45, FruitRecord));
   Run({kDown, kDown, kEnter, Key::Char('x')});
-  ASSERT_EQ(seen_.waits(), 5u);
-  const TextScreen& page = seen_.Screen(3);
+  ASSERT_EQ(waits(), 5u);
+  const TextScreen& page = Seen(3);
   const char letter = 'a' + 3;
   EXPECT_EQ(ScreenText(page, 1), Blanks(80));
   EXPECT_EQ(ScreenText(page, 2),
@@ -156,31 +151,31 @@ TEST_F(FruitBrowserTest, AnyKeyLeavesThePageForTheListOnEntryOne) {
   // entry 16 and Enter on the page.
   Run({kUp, kEnter, Key::Char('M'), kDown, Key::Extended(scan::kRight), kEnter,
        kEnter});
-  ASSERT_EQ(seen_.waits(), 8u);
-  EXPECT_EQ(Highlighted(seen_.Screen(1), kList), "19:58-76");
-  EXPECT_EQ(ScreenText(seen_.Screen(2), 2, 23, 45),
+  ASSERT_EQ(waits(), 8u);
+  EXPECT_EQ(Highlighted(Seen(1), kList), "19:58-76");
+  EXPECT_EQ(ScreenText(Seen(2), 2, 23, 45),
             "N. 45 - " + MarkerField(15, 'a' + 45 % 20));
-  EXPECT_EQ(Highlighted(seen_.Screen(3), kList), "5:5-23");
-  EXPECT_EQ(ScreenText(seen_.Screen(3), 5, 6, 18), " 1) Albicocca");
-  EXPECT_EQ(ScreenText(seen_.Screen(6), 2, 23, 30), "N. 17 - ");
-  EXPECT_EQ(Highlighted(seen_.Screen(7), kList), "5:5-23");
+  EXPECT_EQ(Highlighted(Seen(3), kList), "5:5-23");
+  EXPECT_EQ(ScreenText(Seen(3), 5, 6, 18), " 1) Albicocca");
+  EXPECT_EQ(ScreenText(Seen(6), 2, 23, 30), "N. 17 - ");
+  EXPECT_EQ(Highlighted(Seen(7), kList), "5:5-23");
 }
 
 TEST_F(FruitBrowserTest, MClosesTheFileAndTheNextVisitOpensItAgain) {
   WriteFileBytes("FRUTTA.DAT", Records(45, FruitRecord));
   Run({Key::Char('P'), kEnter, Key::Char('z')});
-  for (size_t wait = 0; wait < seen_.waits(); ++wait) {
-    EXPECT_TRUE(seen_.FileOpen(wait)) << wait;
+  for (size_t wait = 0; wait < waits(); ++wait) {
+    EXPECT_TRUE(FileOpen(wait)) << wait;
   }
   EXPECT_EQ(m_.script.bursts_left(), 0u);
   EXPECT_FALSE(testing::IsOpenInThisProcess("FRUTTA.DAT"));
   // "P" did nothing: Enter read record 1.
-  EXPECT_EQ(ScreenText(seen_.Screen(2), 2, 23, 30), "N.  1 - ");
+  EXPECT_EQ(ScreenText(Seen(2), 2, 23, 30), "N.  1 - ");
 
   std::filesystem::remove("FRUTTA.DAT");
   Run({kDown, kEnter, Key::Char('z')});
   EXPECT_EQ(testing::ReadFileBytes("FRUTTA.DAT"), "") << "not opened again";
-  EXPECT_EQ(Highlighted(seen_.Screen(4), kList), "5:5-23");
+  EXPECT_EQ(Highlighted(Seen(4), kList), "5:5-23");
   EXPECT_FALSE(testing::IsOpenInThisProcess("FRUTTA.DAT"));
 }
 
@@ -190,14 +185,14 @@ TEST_F(FruitBrowserTest, ShortFileShowsTheNulFill) {
                  Records(2, FruitRecord) + FruitRecord(3).substr(0, 100));
   Run({kDown, kDown, kEnter, Key::Char('x'), kDown, kDown, kDown, kEnter,
        Key::Char('x')});
-  const TextScreen& page = seen_.Screen(3);
+  const TextScreen& page = Seen(3);
   EXPECT_EQ(ScreenText(page, 4, 23, 77), MarkerField(55, 'e'));
   EXPECT_EQ(ScreenText(page, 5, 23, 77),
             FruitRecord(3).substr(70, 30) + Blanks(25));
   EXPECT_EQ(page.At(5, 60).character, 0);
   EXPECT_EQ(ScreenText(page, 6, 23, 77), Blanks(55));
   // Record 4 lies wholly past the end: its page is its labels alone.
-  const TextScreen& empty = seen_.Screen(8);
+  const TextScreen& empty = Seen(8);
   EXPECT_EQ(ScreenText(empty, 2), Blanks(22) + "N.  4 - " + Blanks(50));
   EXPECT_EQ(ScreenText(empty, 21), " Organi interessati | " + Blanks(58));
 }
@@ -205,7 +200,7 @@ TEST_F(FruitBrowserTest, ShortFileShowsTheNulFill) {
 TEST_F(FruitBrowserTest, MissingFileIsCreatedEmpty) {
   Run({kEnter, Key::Char('x')});
   EXPECT_EQ(testing::ReadFileBytes("FRUTTA.DAT"), "");
-  EXPECT_EQ(ScreenText(seen_.Screen(1), 2, 1, 45),
+  EXPECT_EQ(ScreenText(Seen(1), 2, 1, 45),
             Blanks(22) + "N.  1 - " + Blanks(15));
 }
 

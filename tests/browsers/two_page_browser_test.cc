@@ -6,6 +6,7 @@
 
 #include "browsers/ailment_browser.h"
 #include "browsers/characteristic_browser.h"
+#include "support/browser_test.h"
 #include "support/record_bytes.h"
 #include "support/screen_lines.h"
 #include "support/scripted_keys.h"
@@ -21,12 +22,10 @@ using testing::Framed;
 using testing::Highlighted;
 using testing::MarkerField;
 using testing::MarkerRecord;
-using testing::MemoryConsole;
 using testing::Records;
 using testing::Row;
 using testing::RunHasAttribute;
 using testing::ScreenText;
-using testing::WaitRecorder;
 using testing::WriteFileBytes;
 
 const Key kUp = Key::Extended(scan::kUp);
@@ -92,24 +91,12 @@ void ExpectNumbers(const TextScreen& screen, int first, int right) {
   }
 }
 
-class TwoPageBrowserTest : public testing::TempFolderTest {
+class TwoPageBrowserTest : public testing::BrowserTest {
  protected:
-  void Run(void (*browser)(Console&), const std::string& file,
-           std::vector<Key> keys) {
-    recorder_ = std::make_unique<WaitRecorder>(m_, file);
-    for (const Key& key : keys) m_.script.AddKey(key);
-    m_.script.AddKey(Key::Char('m'));
-    browser(m_.console);
-    EXPECT_EQ(m_.script.bursts_left(), 0u);
-    for (size_t wait = 0; wait < recorder_->waits(); ++wait) {
-      EXPECT_TRUE(recorder_->FileOpen(wait)) << "wait " << wait;
-    }
-    EXPECT_FALSE(testing::IsOpenInThisProcess(file)) << "M left it open";
+  void Run(Browser browser, const std::string& file,
+           const std::vector<Key>& keys) {
+    RunBrowser(browser, file, testing::OneKeyABurst(keys), Key::Char('m'));
   }
-  const TextScreen& Seen(size_t wait) const { return recorder_->Screen(wait); }
-
-  MemoryConsole m_;
-  std::unique_ptr<WaitRecorder> recorder_;
 };
 
 TEST_F(TwoPageBrowserTest, CharacteristicPages) {

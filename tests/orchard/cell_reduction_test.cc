@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "blank_picture.h"
 #include "palette.h"
 #include "shapes.h"
 
@@ -11,8 +12,8 @@ namespace quirnaldo::orchard {
 namespace {
 
 // One 4x4 block from a 16-character picture of its pixels.
-PixelImage Block(std::string_view pixels) {
-  PixelImage image(4, 4);
+IndexedImage Block(std::string_view pixels) {
+  IndexedImage image(4, 4);
   for (int i = 0; i < 16; ++i) image.Set(i % 4, i / 4, pixels[i] - '0');
   return image;
 }
@@ -36,10 +37,10 @@ TEST(CellReductionTest, EachBlockTakesItsMostFrequentColour) {
 }
 
 TEST(CellReductionTest, ThePictureBecomesEightyByFifty) {
-  PixelImage picture = BlankPicture();
+  IndexedImage picture = BlankPicture();
   FillRect(picture, 316, 196, 319, 199, kBrown);
   FillRect(picture, 4, 8, 7, 11, kGreen);
-  const PixelImage cells = ReduceToCells(picture);
+  const IndexedImage cells = ReduceToCells(picture);
   ASSERT_EQ(cells.width(), 80);
   ASSERT_EQ(cells.height(), 50);
   EXPECT_EQ(cells.At(79, 49), kBrown);

@@ -61,7 +61,7 @@ TEST(LetteringTest, SubtitleDoublesUprightStrokesButKeepsGapsOpen) {
 }
 
 TEST(LetteringTest, ShadowLiesBehindTheLettersOffsetDownRight) {
-  PixelImage image(40, 40);
+  IndexedImage image(40, 40);
   Lettering title = Line(LetterStyle::kTitle, "I", 2);
   title.x = 4;
   title.y = 4;
@@ -80,7 +80,7 @@ TEST(LetteringTest, ShadowLiesBehindTheLettersOffsetDownRight) {
 }
 
 TEST(LetteringTest, GlyphsFollowEachOtherAtTheirAdvance) {
-  PixelImage image(60, 20);
+  IndexedImage image(60, 20);
   Lettering line = Line(LetterStyle::kSubtitle, "ll", 1);
   line.x = 0;
   line.y = 0;

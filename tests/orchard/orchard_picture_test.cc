@@ -17,7 +17,7 @@ using testing::CountValue;
 using testing::ShippedScene;
 
 TEST(OrchardPictureTest, UsesAllFourColours) {
-  const PixelImage picture = RenderScene(ShippedScene());
+  const IndexedImage picture = RenderScene(ShippedScene());
   for (const PaletteEntry& entry : kPalette) {
     // Each colour covers a good part of the picture, not a stray pixel.
     EXPECT_GT(CountValue(picture, entry.value), 1000) << entry.name;
@@ -26,7 +26,7 @@ TEST(OrchardPictureTest, UsesAllFourColours) {
 
 TEST(OrchardPictureTest, PaintsTheSameBytesEveryTime) {
   const Scene scene = ShippedScene();
-  const PixelImage first = RenderScene(scene);
+  const IndexedImage first = RenderScene(scene);
   EXPECT_EQ(ScreenImageBytes(RenderScene(scene)), ScreenImageBytes(first));
   EXPECT_EQ(EncodePng(RenderScene(scene), 2), EncodePng(first, 2));
 }
@@ -47,7 +47,7 @@ TEST(OrchardPictureTest, ReadmeImageIsUpToDate) {
 // there as plainly as a word in text mode.
 TEST(OrchardPictureTest, TitleSurvivesTheTerminalReduction) {
   const Scene scene = ShippedScene();
-  const PixelImage cells = ReduceToCells(RenderScene(scene));
+  const IndexedImage cells = ReduceToCells(RenderScene(scene));
   int titles = 0;
   for (const Lettering& title : scene.letterings) {
     if (title.style != LetterStyle::kTitle) continue;
@@ -81,7 +81,7 @@ TEST(OrchardPictureTest, TitleSurvivesTheTerminalReduction) {
 TEST(OrchardPictureTest, TitleAndSubtitleStandInOpenSky) {
   Scene scene = ShippedScene();
   scene.letterings.clear();
-  const PixelImage bare = RenderScene(scene);
+  const IndexedImage bare = RenderScene(scene);
   for (const Lettering& lettering : ShippedScene().letterings) {
     const int bottom = lettering.y + (kGlyphHeight + 1) * lettering.scale;
     for (int y = lettering.y; y < bottom; ++y) {

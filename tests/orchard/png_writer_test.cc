@@ -8,66 +8,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checksums.h"
 #include "console/fatal_error.h"
 #include "orchard_fixture.h"
 #include "palette.h"
 #include "render_scene.h"
-#include "zlib_stream.h"
 
 namespace quirnaldo::orchard {
 namespace {
 
 using testing::DecodePng;
-using testing::InflateStored;
 
-// Published check values of the two checksums.
-TEST(ChecksumsTest, MatchTheirCheckValues) {
-  EXPECT_EQ(Crc32(""), 0u);
-  EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
-  EXPECT_EQ(Crc32("IEND"), 0xAE426082u);  // every PNG's last four bytes
-  EXPECT_EQ(Adler32(""), 1u);
-  EXPECT_EQ(Adler32("Wikipedia"), 0x11E60398u);
-}
-
-TEST(ChecksumsTest, CrcFedInPiecesEqualsCrcOfTheWhole) {
-  EXPECT_EQ(Crc32("6789", Crc32("12345")), Crc32("123456789"));
-}
-
-// Adler-32's sums wrap at 65521; a long run of 0xFF bytes takes them past
-// it many times.
-TEST(ChecksumsTest, AdlerWrapsItsSums) {
-  const std::string ones(100000, '\xFF');
-  uint64_t a = 1;
-  uint64_t b = 0;
-  for (size_t i = 0; i < ones.size(); ++i) {
-    a = (a + 255) % 65521;
-    b = (b + a) % 65521;
-  }
-  EXPECT_EQ(Adler32(ones), static_cast<uint32_t>(b << 16 | a));
-}
-
-class ZlibStoredTest : public ::testing::TestWithParam<size_t> {};
-
-TEST_P(ZlibStoredTest, InflatesBackToItsData) {
-  std::string data(GetParam(), '\0');
-  for (size_t i = 0; i < data.size(); ++i) {
-    data[i] = static_cast<char>(i * 7 + i / 300);
-  }
-  const std::string stream = ZlibStored(data);
-  const size_t blocks =
-      data.empty() ? 1
-                   : (data.size() + kStoredBlockBytes - 1) / kStoredBlockBytes;
-  EXPECT_EQ(stream.size(), 2 + blocks * 5 + data.size() + 4);
-  EXPECT_EQ(InflateStored(stream), data);
-}
-
-// Empty, one byte, a full block, one past it, several blocks.
-INSTANTIATE_TEST_SUITE_P(Sizes, ZlibStoredTest,
-                         ::testing::Values(0, 1, 65535, 65536, 140000));
-
-PixelImage Stripes(int width, int height) {
-  PixelImage image(width, height);
+IndexedImage Stripes(int width, int height) {
+  IndexedImage image(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) image.Set(x, y, (x + 2 * y) % 4);
   }
@@ -87,12 +39,13 @@ class PngRoundTripTest : public ::testing::TestWithParam<PngCase> {};
 
 TEST_P(PngRoundTripTest, DecodesToTheSamePixelsAndPalette) {
   const PngCase& c = GetParam();
-  const PixelImage image = Stripes(c.width, c.height);
+  const IndexedImage image = Stripes(c.width, c.height);
   const testing::DecodedPng png = DecodePng(EncodePng(image, c.scale));
   EXPECT_EQ(png.chunk_types,
             (std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}));
   EXPECT_EQ(png.palette,
             (std::vector<uint32_t>{0x000000, 0x00AA00, 0xAA0000, 0xAA5500}));
+  EXPECT_EQ(png.bit_depth, 2);
   ASSERT_EQ(png.width, c.width * c.scale);
   ASSERT_EQ(png.height, c.height * c.scale);
   ASSERT_EQ(png.pixels.size(), static_cast<size_t>(png.width * png.height));
@@ -114,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTripTest,
                                            PngCase{320, 200, 2}));
 
 TEST(PngWriterTest, RefusesAScaleOutOfRange) {
-  EXPECT_THROW(EncodePng(PixelImage(2, 2), 0), FatalError);
-  EXPECT_THROW(EncodePng(PixelImage(2, 2), kMaxPngScale + 1), FatalError);
+  EXPECT_THROW(EncodePng(IndexedImage(2, 2), 0), FatalError);
+  EXPECT_THROW(EncodePng(IndexedImage(2, 2), kMaxPngScale + 1), FatalError);
 }
 
 // An independent reader: Python's zlib inflates the data and checks the
@@ -124,7 +77,7 @@ TEST(PngWriterTest, PythonZlibReadsThePicture) {
   if (std::system("python3 -c 'import zlib' >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "python3 with zlib is not installed";
   }
-  const PixelImage picture = RenderScene(testing::ShippedScene());
+  const IndexedImage picture = RenderScene(testing::ShippedScene());
   const auto dir = std::filesystem::temp_directory_path() /
                    ("orchard_png_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

@@ -15,14 +15,14 @@ constexpr std::string_view kGround =
     "ground colour=brown\n";
 
 TEST(RenderSceneTest, SkyAboveTheHorizonGroundBelow) {
-  const PixelImage picture = RenderScene(ParseScene(kGround));
+  const IndexedImage picture = RenderScene(ParseScene(kGround));
   EXPECT_EQ(testing::CountValue(picture, kBlack), 320 * 100);
   EXPECT_EQ(testing::CountValue(picture, kBrown), 320 * 100);
 }
 
 // Strips cover furrows, so furrows show only between them.
 TEST(RenderSceneTest, StripsLieOverFurrows) {
-  const PixelImage picture = RenderScene(
+  const IndexedImage picture = RenderScene(
       ParseScene(std::string(kGround) +
                  "strip colour=green left=-20 right=20\n"
                  "furrows colour=black count=1 spacing=10 width=10\n"));
@@ -37,17 +37,17 @@ TEST(RenderSceneTest, NearerTreesCoverFartherOnesAndLettersCoverAll) {
       "row x=0 depth=300 step=10 count=1 crown=30 trunk=20 fruit=0 seed=1\n",
       "row x=0 depth=150 step=10 count=1 crown=30 trunk=20 fruit=0 seed=1\n"};
   const std::string title = "title text=\"I\" x=150 y=130 scale=4 colour=red\n";
-  const PixelImage forward =
+  const IndexedImage forward =
       RenderScene(ParseScene(std::string(kGround) + rows[0] + rows[1] + title));
-  const PixelImage backward =
+  const IndexedImage backward =
       RenderScene(ParseScene(std::string(kGround) + rows[1] + rows[0] + title));
   EXPECT_EQ(forward, backward);
   // Wherever the near tree paints, the picture shows it, and the far tree
   // shows only round it.
-  const PixelImage bare = RenderScene(ParseScene(kGround));
-  const PixelImage far_only =
+  const IndexedImage bare = RenderScene(ParseScene(kGround));
+  const IndexedImage far_only =
       RenderScene(ParseScene(std::string(kGround) + rows[0]));
-  const PixelImage near_only =
+  const IndexedImage near_only =
       RenderScene(ParseScene(std::string(kGround) + rows[1]));
   int hidden_near = 0;
   int far_showing = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "blank_picture.h"
 #include "console/fatal_error.h"
 #include "orchard_fixture.h"
 #include "palette.h"
@@ -33,7 +34,7 @@ class PixelPlacementTest : public ::testing::TestWithParam<PixelByte> {};
 // the leftmost in the top two bits.
 TEST_P(PixelPlacementTest, LandsInItsByteAndBits) {
   const PixelByte& p = GetParam();
-  PixelImage picture = BlankPicture();
+  IndexedImage picture = BlankPicture();
   picture.Set(p.x, p.y, p.value);
   const std::string bytes = ScreenImageBytes(picture);
   EXPECT_EQ(static_cast<uint8_t>(bytes[p.offset]), p.byte);
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Read back through the display memory's own layout, the file's data shows
 // the picture it was made from, pixel for pixel.
 TEST(ScreenImageWriterTest, ShippedPictureLoadsBackIntoDisplayMemory) {
-  const PixelImage picture = RenderScene(testing::ShippedScene());
+  const IndexedImage picture = RenderScene(testing::ShippedScene());
   const std::string bytes = ScreenImageBytes(picture);
   PictureMemory memory;
   for (size_t i = 7; i < bytes.size(); ++i) {
@@ -75,7 +76,7 @@ TEST(ScreenImageWriterTest, ShippedPictureLoadsBackIntoDisplayMemory) {
 }
 
 TEST(ScreenImageWriterTest, RefusesAPictureOfAnotherSize) {
-  EXPECT_THROW(ScreenImageBytes(PixelImage(80, 50)), FatalError);
+  EXPECT_THROW(ScreenImageBytes(IndexedImage(80, 50)), FatalError);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using testing::CountValue;
 
 // The first and last pixel of value `value` on row y, or -1, -1.
-std::pair<int, int> RowExtent(const PixelImage& image, int y, int value) {
+std::pair<int, int> RowExtent(const IndexedImage& image, int y, int value) {
   int first = -1;
   int last = -1;
   for (int x = 0; x < image.width(); ++x) {
@@ -27,7 +27,7 @@ TEST(ShapesTest, DiscsAreRoundAndSymmetric) {
     int area;  // pixels of a disc with its edge eased by half a pixel
   };
   for (const Case c : {Case{0, 1}, Case{1, 9}, Case{2, 21}, Case{5, 97}}) {
-    PixelImage image(41, 41);
+    IndexedImage image(41, 41);
     FillDisc(image, 20, 20, c.r, 1);
     EXPECT_EQ(CountValue(image, 1), c.area) << "radius " << c.r;
     EXPECT_EQ(RowExtent(image, 20, 1), std::make_pair(20 - c.r, 20 + c.r));
@@ -41,7 +41,7 @@ TEST(ShapesTest, DiscsAreRoundAndSymmetric) {
 }
 
 TEST(ShapesTest, EllipseSpansItsHalfAxes) {
-  PixelImage image(60, 30);
+  IndexedImage image(60, 30);
   FillEllipse(image, 30, 15, 20, 4, 2);
   EXPECT_EQ(RowExtent(image, 15, 2), std::make_pair(10, 50));
   EXPECT_EQ(RowExtent(image, 10, 2), std::make_pair(-1, -1));
@@ -50,18 +50,18 @@ TEST(ShapesTest, EllipseSpansItsHalfAxes) {
 }
 
 TEST(ShapesTest, ShapesRunningOffTheEdgesAreClipped) {
-  PixelImage disc(10, 10);
+  IndexedImage disc(10, 10);
   FillDisc(disc, -3, 12, 8, 3);
   EXPECT_EQ(disc.At(0, 9), 3);
   EXPECT_EQ(disc.At(9, 0), 0);
 
-  PixelImage rect(10, 10);
+  IndexedImage rect(10, 10);
   FillRect(rect, -100, -100, 1000, 0, 1);
   EXPECT_EQ(CountValue(rect, 1), 10);
   EXPECT_EQ(RowExtent(rect, 0, 1), std::make_pair(0, 9));
 
   // Apex far above, base far wider than the image: it fills all of it.
-  PixelImage wedge(10, 10);
+  IndexedImage wedge(10, 10);
   FillWedge(wedge, 5, -50, 5, -10000, 10000, 2);
   EXPECT_EQ(CountValue(wedge, 2), 100);
 }
@@ -69,7 +69,7 @@ TEST(ShapesTest, ShapesRunningOffTheEdgesAreClipped) {
 // A band of ground 20 wide at the bottom edge, running to a vanishing point
 // on row 100: it narrows steadily and vanishes at the apex.
 TEST(ShapesTest, WedgeNarrowsTowardsItsApex) {
-  PixelImage image(320, 200);
+  IndexedImage image(320, 200);
   FillWedge(image, 160, 100, 200, 150, 170, 1);
   EXPECT_EQ(RowExtent(image, 199, 1), std::make_pair(150, 169));
   EXPECT_EQ(RowExtent(image, 150, 1), std::make_pair(155, 164));
@@ -85,9 +85,9 @@ TEST(ShapesTest, WedgeNarrowsTowardsItsApex) {
 
 // Bands side by side share their edge: no pixel is missed or painted twice.
 TEST(ShapesTest, AdjacentWedgesTile) {
-  PixelImage left(320, 200);
-  PixelImage right(320, 200);
-  PixelImage both(320, 200);
+  IndexedImage left(320, 200);
+  IndexedImage right(320, 200);
+  IndexedImage both(320, 200);
   FillWedge(left, 160, 80, 200, 40, 97, 1);
   FillWedge(right, 160, 80, 200, 97, 133, 1);
   FillWedge(both, 160, 80, 200, 40, 133, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "blank_picture.h"
 #include "orchard_fixture.h"
 #include "palette.h"
 #include "perspective.h"
@@ -37,7 +38,7 @@ TEST(PerspectiveTest, GroundRecedesToTheVanishingPoint) {
 TreeRow Row() { return {0, 100, 50, 1, 40, 30, 10, 1}; }
 
 // The bounding box of value `value`: {left, top, right, bottom}.
-std::array<int, 4> Extent(const PixelImage& image, int value) {
+std::array<int, 4> Extent(const IndexedImage& image, int value) {
   std::array<int, 4> box{image.width(), image.height(), -1, -1};
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -50,7 +51,7 @@ std::array<int, 4> Extent(const PixelImage& image, int value) {
 }
 
 TEST(TreePainterTest, TreeStandsOnItsGroundPointWithCrownTrunkAndFruit) {
-  PixelImage image = BlankPicture();
+  IndexedImage image = BlankPicture();
   PaintTree(image, kCamera, Row(), 200, 7);
   // At depth 200 the base is at (160, 150), the crown of radius 20 sits on
   // a 15-pixel trunk.
@@ -69,8 +70,8 @@ TEST(TreePainterTest, TreeStandsOnItsGroundPointWithCrownTrunkAndFruit) {
 }
 
 TEST(TreePainterTest, TreeTwiceAsFarIsHalfAsLarge) {
-  PixelImage near = BlankPicture();
-  PixelImage far = BlankPicture();
+  IndexedImage near = BlankPicture();
+  IndexedImage far = BlankPicture();
   PaintTree(near, kCamera, Row(), 120, 7);
   PaintTree(far, kCamera, Row(), 240, 7);
   const auto near_box = Extent(near, kGreen);

@@ -6,7 +6,7 @@ namespace quirnaldo::orchard {
 
 namespace {
 
-int BlockColour(const PixelImage& picture, int cell_x, int cell_y) {
+int BlockColour(const IndexedImage& picture, int cell_x, int cell_y) {
   std::array<int, 4> counts{};
   for (int dy = 0; dy < kCellHeight; ++dy) {
     for (int dx = 0; dx < kCellWidth; ++dx) {
@@ -24,10 +24,10 @@ int BlockColour(const PixelImage& picture, int cell_x, int cell_y) {
 
 }  // namespace
 
-PixelImage ReduceToCells(const PixelImage& picture) {
+IndexedImage ReduceToCells(const IndexedImage& picture) {
   const int columns = (picture.width() + kCellWidth - 1) / kCellWidth;
   const int rows = (picture.height() + kCellHeight - 1) / kCellHeight;
-  PixelImage cells(columns, rows);
+  IndexedImage cells(columns, rows);
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x)
       cells.Set(x, y, BlockColour(picture, x, y));

@@ -5,7 +5,7 @@
 #ifndef QUIRNALDO_TOOLS_ORCHARD_CELL_REDUCTION_H_
 #define QUIRNALDO_TOOLS_ORCHARD_CELL_REDUCTION_H_
 
-#include "pixel_image.h"
+#include "indexed_image.h"
 
 namespace quirnaldo::orchard {
 
@@ -14,7 +14,7 @@ inline constexpr int kCellHeight = 4;
 
 // Ties go to the colour other than black, then to the higher value: a thin
 // stroke of colour on the black sky should survive rather than vanish.
-PixelImage ReduceToCells(const PixelImage& picture);
+IndexedImage ReduceToCells(const IndexedImage& picture);
 
 }  // namespace quirnaldo::orchard
 

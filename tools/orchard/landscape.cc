@@ -12,7 +12,7 @@ namespace {
 // so that the wood's edge is uneven without being random.
 constexpr std::array<int, 7> kBumpTenths = {10, 7, 12, 8, 11, 6, 9};
 
-void PaintGroundBand(PixelImage& image, const Camera& camera, int left,
+void PaintGroundBand(IndexedImage& image, const Camera& camera, int left,
                      int right, int colour) {
   FillWedge(image, camera.vanish_x, camera.horizon_y, kGroundEdge,
             camera.vanish_x + left, camera.vanish_x + right, colour);
@@ -20,24 +20,24 @@ void PaintGroundBand(PixelImage& image, const Camera& camera, int left,
 
 }  // namespace
 
-void PaintSky(PixelImage& image, const Camera& camera, int colour) {
+void PaintSky(IndexedImage& image, const Camera& camera, int colour) {
   FillRect(image, 0, 0, image.width() - 1, camera.horizon_y - 1, colour);
 }
 
-void PaintSun(PixelImage& image, const Sun& sun) {
+void PaintSun(IndexedImage& image, const Sun& sun) {
   FillDisc(image, sun.x, sun.y, sun.radius, sun.colour);
 }
 
-void PaintGround(PixelImage& image, const Camera& camera, int colour) {
+void PaintGround(IndexedImage& image, const Camera& camera, int colour) {
   FillRect(image, 0, camera.horizon_y, image.width() - 1, image.height() - 1,
            colour);
 }
 
-void PaintStrip(PixelImage& image, const Camera& camera, const Strip& strip) {
+void PaintStrip(IndexedImage& image, const Camera& camera, const Strip& strip) {
   PaintGroundBand(image, camera, strip.left, strip.right, strip.colour);
 }
 
-void PaintFurrows(PixelImage& image, const Camera& camera,
+void PaintFurrows(IndexedImage& image, const Camera& camera,
                   const Furrows& furrows) {
   for (int i = 0; i < furrows.count; ++i) {
     // Twice the offset from the middle, so that an even count stays centred.
@@ -47,7 +47,7 @@ void PaintFurrows(PixelImage& image, const Camera& camera,
   }
 }
 
-void PaintTreeLine(PixelImage& image, const Camera& camera,
+void PaintTreeLine(IndexedImage& image, const Camera& camera,
                    const TreeLine& tree_line) {
   const int top = camera.horizon_y - tree_line.height;
   const int base = top + tree_line.bump;

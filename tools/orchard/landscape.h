@@ -3,18 +3,18 @@
 #ifndef QUIRNALDO_TOOLS_ORCHARD_LANDSCAPE_H_
 #define QUIRNALDO_TOOLS_ORCHARD_LANDSCAPE_H_
 
-#include "pixel_image.h"
+#include "indexed_image.h"
 #include "scene.h"
 
 namespace quirnaldo::orchard {
 
-void PaintSky(PixelImage& image, const Camera& camera, int colour);
-void PaintSun(PixelImage& image, const Sun& sun);
-void PaintGround(PixelImage& image, const Camera& camera, int colour);
-void PaintStrip(PixelImage& image, const Camera& camera, const Strip& strip);
-void PaintFurrows(PixelImage& image, const Camera& camera,
+void PaintSky(IndexedImage& image, const Camera& camera, int colour);
+void PaintSun(IndexedImage& image, const Sun& sun);
+void PaintGround(IndexedImage& image, const Camera& camera, int colour);
+void PaintStrip(IndexedImage& image, const Camera& camera, const Strip& strip);
+void PaintFurrows(IndexedImage& image, const Camera& camera,
                   const Furrows& furrows);
-void PaintTreeLine(PixelImage& image, const Camera& camera,
+void PaintTreeLine(IndexedImage& image, const Camera& camera,
                    const TreeLine& tree_line);
 
 }  // namespace quirnaldo::orchard

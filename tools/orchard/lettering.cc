@@ -32,7 +32,7 @@ const Glyph& GlyphOrFail(uint8_t code) {
   return *glyph;
 }
 
-void PaintGlyphs(PixelImage& image, const Lettering& lettering, int left,
+void PaintGlyphs(IndexedImage& image, const Lettering& lettering, int left,
                  int top, int value) {
   const StyleMetrics metrics = Metrics(lettering.style);
   const int s = lettering.scale;
@@ -78,7 +78,7 @@ int LetteringLeft(const Lettering& lettering) {
   return centred / kCellWidth * kCellWidth;
 }
 
-void PaintLettering(PixelImage& image, const Lettering& lettering) {
+void PaintLettering(IndexedImage& image, const Lettering& lettering) {
   const int left = LetteringLeft(lettering);
   if (lettering.shadow) {
     PaintGlyphs(image, lettering, left + lettering.offset,

@@ -3,7 +3,7 @@
 #ifndef QUIRNALDO_TOOLS_ORCHARD_LETTERING_H_
 #define QUIRNALDO_TOOLS_ORCHARD_LETTERING_H_
 
-#include "pixel_image.h"
+#include "indexed_image.h"
 #include "scene.h"
 
 namespace quirnaldo::orchard {
@@ -17,7 +17,7 @@ int LetteringLeft(const Lettering& lettering);
 // as the style draws it; column may be one past the glyph (bold strokes).
 bool LetteringInk(LetterStyle style, uint8_t code, int column, int row);
 
-void PaintLettering(PixelImage& image, const Lettering& lettering);
+void PaintLettering(IndexedImage& image, const Lettering& lettering);
 
 }  // namespace quirnaldo::orchard
 

@@ -104,7 +104,7 @@ int Run(int argc, char** argv) {
   } catch (const SceneError& error) {
     throw std::runtime_error(options.scene + ": " + error.what());
   }
-  const PixelImage picture = RenderScene(scene);
+  const IndexedImage picture = RenderScene(scene);
   WriteFile(options.screen_image, ScreenImageBytes(picture));
   if (options.png) WriteFile(*options.png, EncodePng(picture, options.scale));
   if (options.preview) {

@@ -1,91 +1,48 @@
 #include "png_writer.h"
 
+#include <array>
 #include <cstdint>
-#include <string_view>
 
-#include "checksums.h"
 #include "console/fatal_error.h"
+#include "indexed_png.h"
 #include "palette.h"
-#include "zlib_stream.h"
 
 namespace quirnaldo::orchard {
 
 namespace {
 
-constexpr char kSignature[] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1A', '\n'};
-constexpr uint8_t kBitDepth = 2;
-constexpr uint8_t kIndexedColour = 3;
-constexpr uint8_t kNoFilter = 0;
+constexpr int kBitDepth = 2;
 
-void AppendBigEndian32(std::string& out, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    out.push_back(static_cast<char>((value >> shift) & 0xFF));
+constexpr std::array<Rgb, kPalette.size()> PngPalette() {
+  std::array<Rgb, kPalette.size()> colours{};
+  for (size_t i = 0; i < kPalette.size(); ++i) {
+    const uint32_t rgb = kPalette[i].rgb;
+    colours[i] = {static_cast<uint8_t>(rgb >> 16),
+                  static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
   }
+  return colours;
 }
 
-// Length, type, data, and the CRC of type and data.
-void AppendChunk(std::string& out, std::string_view type,
-                 std::string_view data) {
-  AppendBigEndian32(out, static_cast<uint32_t>(data.size()));
-  const size_t type_start = out.size();
-  out.append(type);
-  out.append(data);
-  AppendBigEndian32(out, Crc32(std::string_view(out).substr(
-                             type_start, type.size() + data.size())));
-}
+constexpr std::array<Rgb, kPalette.size()> kPngPalette = PngPalette();
 
-std::string Header(int width, int height) {
-  std::string data;
-  AppendBigEndian32(data, static_cast<uint32_t>(width));
-  AppendBigEndian32(data, static_cast<uint32_t>(height));
-  // Bit depth, colour type; then compression, filter and interlace methods
-  // all 0.
-  data += {static_cast<char>(kBitDepth), static_cast<char>(kIndexedColour), 0,
-           0, 0};
-  return data;
-}
-
-std::string Palette() {
-  std::string data;
-  for (const PaletteEntry& entry : kPalette) {
-    data.push_back(static_cast<char>((entry.rgb >> 16) & 0xFF));
-    data.push_back(static_cast<char>((entry.rgb >> 8) & 0xFF));
-    data.push_back(static_cast<char>(entry.rgb & 0xFF));
-  }
-  return data;
-}
-
-// The scanlines, each a filter byte then four pixels a byte, the leftmost in
-// the two highest bits.
-std::string Scanlines(const PixelImage& image, int scale) {
-  const int width = image.width() * scale;
-  const size_t row_bytes = (static_cast<size_t>(width) + 3) / 4;
-  std::string data;
-  for (int y = 0; y < image.height() * scale; ++y) {
-    std::string row(row_bytes, '\0');
-    for (int x = 0; x < width; ++x) {
-      const int value = image.At(x / scale, y / scale);
-      row[x / 4] = static_cast<char>(row[x / 4] | (value << (6 - 2 * (x % 4))));
+IndexedImage Enlarged(const IndexedImage& image, int scale) {
+  IndexedImage large(image.width() * scale, image.height() * scale);
+  for (int y = 0; y < large.height(); ++y) {
+    for (int x = 0; x < large.width(); ++x) {
+      large.Set(x, y, static_cast<uint8_t>(image.At(x / scale, y / scale)));
     }
-    data.push_back(static_cast<char>(kNoFilter));
-    data += row;
   }
-  return data;
+  return large;
 }
 
 }  // namespace
 
-std::string EncodePng(const PixelImage& image, int scale) {
+std::string EncodePng(const IndexedImage& image, int scale) {
   if (scale < 1 || scale > kMaxPngScale) {
     throw FatalError("Bad picture scale", {"ORCHARD", 0, 4});
   }
-  std::string out(kSignature, sizeof kSignature);
-  AppendChunk(out, "IHDR",
-              Header(image.width() * scale, image.height() * scale));
-  AppendChunk(out, "PLTE", Palette());
-  AppendChunk(out, "IDAT", ZlibStored(Scanlines(image, scale)));
-  AppendChunk(out, "IEND", "");
-  return out;
+  return EncodeIndexedPng(Enlarged(image, scale), kPngPalette, kBitDepth,
+                          PngCompression::kStored);
 }
 
 }  // namespace quirnaldo::orchard

@@ -1,19 +1,19 @@
-// A PNG file of a pixel image, written without any image library: indexed
-// colour at 2 bits a pixel with the four palette colours, the data in zlib
-// stored blocks.
+// The PNG file of a picture: indexed colour at 2 bits a pixel with the four
+// palette colours, the data in stored blocks so that the committed picture's
+// bytes do not hang on the zlib at hand.
 #ifndef QUIRNALDO_TOOLS_ORCHARD_PNG_WRITER_H_
 #define QUIRNALDO_TOOLS_ORCHARD_PNG_WRITER_H_
 
 #include <string>
 
-#include "pixel_image.h"
+#include "indexed_image.h"
 
 namespace quirnaldo::orchard {
 
 inline constexpr int kMaxPngScale = 16;
 
 // Each pixel drawn as a `scale` x `scale` square, scale 1 to kMaxPngScale.
-std::string EncodePng(const PixelImage& image, int scale = 1);
+std::string EncodePng(const IndexedImage& image, int scale = 1);
 
 }  // namespace quirnaldo::orchard
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "blank_picture.h"
 #include "landscape.h"
 #include "lettering.h"
 #include "tree_painter.h"
@@ -37,8 +38,8 @@ std::vector<PlacedTree> PlantTrees(const std::vector<TreeRow>& rows) {
 
 }  // namespace
 
-PixelImage RenderScene(const Scene& scene) {
-  PixelImage image = BlankPicture();
+IndexedImage RenderScene(const Scene& scene) {
+  IndexedImage image = BlankPicture();
   PaintSky(image, scene.camera, scene.sky);
   for (const Sun& sun : scene.suns) PaintSun(image, sun);
   PaintGround(image, scene.camera, scene.ground);

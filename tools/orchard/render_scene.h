@@ -4,12 +4,12 @@
 #ifndef QUIRNALDO_TOOLS_ORCHARD_RENDER_SCENE_H_
 #define QUIRNALDO_TOOLS_ORCHARD_RENDER_SCENE_H_
 
-#include "pixel_image.h"
+#include "indexed_image.h"
 #include "scene.h"
 
 namespace quirnaldo::orchard {
 
-PixelImage RenderScene(const Scene& scene);
+IndexedImage RenderScene(const Scene& scene);
 
 }  // namespace quirnaldo::orchard
 

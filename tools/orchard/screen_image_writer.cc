@@ -13,7 +13,7 @@ void AppendWord(std::string& out, uint16_t word) {
 
 }  // namespace
 
-PictureMemory PictureMemoryOf(const PixelImage& picture) {
+PictureMemory PictureMemoryOf(const IndexedImage& picture) {
   if (picture.width() != PictureMemory::kWidth ||
       picture.height() != PictureMemory::kHeight) {
     throw FatalError("Picture is not 320x200", {"ORCHARD", 0, 3});
@@ -27,7 +27,7 @@ PictureMemory PictureMemoryOf(const PixelImage& picture) {
   return memory;
 }
 
-std::string ScreenImageBytes(const PixelImage& picture) {
+std::string ScreenImageBytes(const IndexedImage& picture) {
   const PictureMemory memory = PictureMemoryOf(picture);
   std::string out;
   out.reserve(kImageHeaderBytes + PictureMemory::kBytes);

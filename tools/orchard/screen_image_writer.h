@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/picture_memory.h"
-#include "pixel_image.h"
+#include "indexed_image.h"
 
 namespace quirnaldo::orchard {
 
@@ -18,10 +18,10 @@ inline constexpr uint16_t kPictureOffset = 0;
 inline constexpr size_t kImageHeaderBytes = 7;
 
 // The 320x200 picture laid out in display memory.
-PictureMemory PictureMemoryOf(const PixelImage& picture);
+PictureMemory PictureMemoryOf(const IndexedImage& picture);
 
 // The whole file: header and 16,384 bytes of memory.
-std::string ScreenImageBytes(const PixelImage& picture);
+std::string ScreenImageBytes(const IndexedImage& picture);
 
 }  // namespace quirnaldo::orchard
 

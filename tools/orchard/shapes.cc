@@ -7,7 +7,7 @@
 
 namespace quirnaldo::orchard {
 
-void FillRect(PixelImage& image, int x_first, int y_first, int x_last,
+void FillRect(IndexedImage& image, int x_first, int y_first, int x_last,
               int y_last, int value) {
   for (int y = std::max(y_first, 0); y <= std::min(y_last, image.height() - 1);
        ++y) {
@@ -15,7 +15,8 @@ void FillRect(PixelImage& image, int x_first, int y_first, int x_last,
   }
 }
 
-void FillEllipse(PixelImage& image, int cx, int cy, int rx, int ry, int value) {
+void FillEllipse(IndexedImage& image, int cx, int cy, int rx, int ry,
+                 int value) {
   if (ry == 0) {
     image.FillSpan(cy, cx - rx, cx + rx, value);
     return;
@@ -32,7 +33,7 @@ void FillEllipse(PixelImage& image, int cx, int cy, int rx, int ry, int value) {
   }
 }
 
-void FillWedge(PixelImage& image, int apex_x, int apex_y, int base_y,
+void FillWedge(IndexedImage& image, int apex_x, int apex_y, int base_y,
                int x_left, int x_right, int value) {
   // Row y's centre line lies at t = (2(y - apex_y) + 1) / den of the way
   // from the apex to the base; the edges are kept doubled and times den so

@@ -60,7 +60,7 @@ ScreenPoint SpotInCrown(Prng& prng) {
   }
 }
 
-void PaintCrown(PixelImage& image, ScreenPoint centre, int radius,
+void PaintCrown(IndexedImage& image, ScreenPoint centre, int radius,
                 int outline) {
   for (int pass = 0; pass < 2; ++pass) {
     const int grow = pass == 0 ? outline : 0;
@@ -73,14 +73,14 @@ void PaintCrown(PixelImage& image, ScreenPoint centre, int radius,
   }
 }
 
-void PaintTrunk(PixelImage& image, ScreenPoint base, int top, int width) {
+void PaintTrunk(IndexedImage& image, ScreenPoint base, int top, int width) {
   const int left = base.x - width / 2;
   const int right = left + width - 1;
   if (width >= 4) FillRect(image, left - 1, top, right + 1, base.y, kBlack);
   FillRect(image, left, top, right, base.y - (width >= 4 ? 1 : 0), kBrown);
 }
 
-void PaintFruit(PixelImage& image, ScreenPoint centre, int radius,
+void PaintFruit(IndexedImage& image, ScreenPoint centre, int radius,
                 const std::vector<ScreenPoint>& spots) {
   const int size = Part(radius, kFruitSize);
   for (const ScreenPoint& spot : spots) {
@@ -112,7 +112,7 @@ std::vector<ScreenPoint> FruitSpots(int count, uint32_t seed) {
   return spots;
 }
 
-void PaintTree(PixelImage& image, const Camera& camera, const TreeRow& row,
+void PaintTree(IndexedImage& image, const Camera& camera, const TreeRow& row,
                int depth, uint32_t seed) {
   const ScreenPoint base = GroundPoint(camera, row.x, depth);
   const int radius = Foreshorten(row.crown, depth);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "indexed_image.h"
 #include "perspective.h"
-#include "pixel_image.h"
 #include "scene.h"
 
 namespace quirnaldo::orchard {
@@ -18,7 +18,7 @@ std::vector<ScreenPoint> FruitSpots(int count, uint32_t seed);
 
 // Paints the tree of `row` that stands `depth` ahead; `seed` places its
 // fruit.
-void PaintTree(PixelImage& image, const Camera& camera, const TreeRow& row,
+void PaintTree(IndexedImage& image, const Camera& camera, const TreeRow& row,
                int depth, uint32_t seed);
 
 }  // namespace quirnaldo::orchard

@@ -21,6 +21,7 @@
 #include "console_font_path.h"
 #include "cp437_font.h"
 #include "indexed_png.h"
+#include "platform/pc_palette.h"
 #include "psf_font.h"
 #include "screen_raster.h"
 #include "shot_list.h"
@@ -34,6 +35,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUsage =
     "usage: quirnaldo-screenshots [--font=FONT.psf.gz] DATA_FOLDER "
     "OUT_FOLDER\n";
+
+// The 16 PC colours fit four bits a pixel.
+constexpr int kPngBitDepth = 4;
 
 struct Options {
   std::optional<std::string> font;
@@ -90,7 +94,9 @@ void MakeShots(const Options& options) {
   for (const Shot& shot : kShots) {
     const TextScreen screen = TakeCheckedShot(shot);
     const fs::path path = options.out_folder / shot.file;
-    WriteFile(path, EncodeIndexedPng(RasterizeScreen(screen, font)));
+    WriteFile(path,
+              EncodeIndexedPng(RasterizeScreen(screen, font), kVgaPalette,
+                               kPngBitDepth, PngCompression::kCompressed));
     std::cout << "wrote " << path.string() << '\n';
   }
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quirnaldo::orchard {
+namespace quirnaldo {
 
 namespace {
 
@@ -40,4 +40,4 @@ uint32_t Adler32(std::string_view bytes) {
   return (b << 16) | a;
 }
 
-}  // namespace quirnaldo::orchard
+}  // namespace quirnaldo

@@ -1,23 +1,21 @@
 #include "zlib_stream.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdint>
 
+#include "big_endian.h"
 #include "checksums.h"
+#include "console/fatal_error.h"
 
-namespace quirnaldo::orchard {
+namespace quirnaldo {
 
 namespace {
 
 // Deflate with a 32K window, no preset dictionary; 0x78 0x01 is a multiple
 // of 31 as the header check asks.
 constexpr char kZlibHeader[] = {0x78, 0x01};
-
-void AppendBigEndian32(std::string& out, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    out.push_back(static_cast<char>((value >> shift) & 0xFF));
-  }
-}
 
 }  // namespace
 
@@ -43,4 +41,16 @@ std::string ZlibStored(std::string_view data) {
   return out;
 }
 
-}  // namespace quirnaldo::orchard
+std::string ZlibCompressed(std::string_view data) {
+  uLongf size = compressBound(static_cast<uLong>(data.size()));
+  std::string out(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                reinterpret_cast<const Bytef*>(data.data()),
+                static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK) {
+    throw FatalError("Cannot compress the picture", {"PNG", 0, 2});
+  }
+  out.resize(size);
+  return out;
+}
+
+}  // namespace quirnaldo
