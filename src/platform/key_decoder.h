@@ -30,14 +30,24 @@ class KeyDecoder {
   void Flush(std::deque<Key>& keys);
 
   // True while an unfinished sequence waits for more bytes.
-  bool pending() const { return !buffer_.empty() || discarding_; }
+  bool pending() const {
+    return !buffer_.empty() || discarding_ != Discarding::kNone;
+  }
+
+  // Inside an overlong sequence, bytes are dropped up to its end, found by
+  // the rules of the part of the sequence that was reached.
+  enum class Discarding {
+    kNone,
+    kControlParameters,      // ESC [ and parameter bytes
+    kControlIntermediates,   // then intermediate bytes
+    kSingleShiftParameters,  // ESC O and parameter bytes
+  };
 
  private:
   void Decode(std::deque<Key>& keys);
 
   std::string buffer_;
-  // Inside an overlong control sequence: bytes are dropped up to its end.
-  bool discarding_ = false;
+  Discarding discarding_ = Discarding::kNone;
 };
 
 }  // namespace quirnaldo
