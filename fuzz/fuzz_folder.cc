@@ -44,6 +44,12 @@ void WriteWholeFile(const std::string& name, std::string_view bytes) {
   Require(file.good(), "the input file can be written");
 }
 
+void RemoveFile(const std::string& name) {
+  std::error_code error;
+  std::filesystem::remove(name, error);
+  Require(!error, "a file of the fuzz folder can be removed");
+}
+
 std::string ReadWholeFile(const std::string& name) {
   std::ifstream file(name, std::ios::binary);
   Require(file.good(), "the input file can be read back");

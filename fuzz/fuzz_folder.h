@@ -14,6 +14,8 @@ void EnterFuzzFolder();
 
 // Replaces the file `name` of the current folder with `bytes`.
 void WriteWholeFile(const std::string& name, std::string_view bytes);
+// Removes the file `name` of the current folder, if there is one.
+void RemoveFile(const std::string& name);
 // The bytes of the file `name` of the current folder.
 std::string ReadWholeFile(const std::string& name);
 

@@ -3,7 +3,9 @@
 // bytes past its end, EndOfFile tells a short read, the file is never
 // changed, and every refusal is the run-time error the program reports.
 //
-// Input: record length (16 bits, signed, folded into -2048..2048), field
+// Input: how the file is found (a byte: 0 under the name opened, 1 under
+// that name in other case, 2 missing, so created empty), record length (16
+// bits, signed, folded into -2048..2048), field
 // count (byte, up to 15) and widths (16 bits each, signed, folded into
 // -1024..1024), read count (byte, up to 7) and record numbers (a byte below
 // 0x80 gives the byte - 8, any other byte is followed by a 64-bit number),
@@ -26,10 +28,14 @@ namespace quirnaldo::fuzz {
 namespace {
 
 constexpr const char* kFileName = "RECORDS.DAT";
+constexpr const char* kOtherCaseName = "Records.dat";
+
+enum class Found : uint8_t { kAsOpened, kInOtherCase, kMissing };
 constexpr int kMaxFields = 15;
 constexpr int kMaxReads = 7;
 
 struct Case {
+  Found found;
   int record_length;
   std::vector<int> widths;
   std::vector<int64_t> numbers;
@@ -38,6 +44,7 @@ struct Case {
 
 Case CaseFrom(FuzzInput& input) {
   Case c;
+  c.found = static_cast<Found>(input.Byte() % 3);
   c.record_length = input.SignedWord() % 2049;
   const int fields = input.Byte() % (kMaxFields + 1);
   for (int i = 0; i < fields; ++i)
@@ -47,7 +54,7 @@ Case CaseFrom(FuzzInput& input) {
     const uint8_t kind = input.Byte();
     c.numbers.push_back(kind < 0x80 ? kind - 8 : input.Int64());
   }
-  c.file = input.Rest();
+  c.file = c.found == Found::kMissing ? std::string_view() : input.Rest();
   return c;
 }
 
@@ -126,9 +133,19 @@ void CheckRead(const Case& c, RecordFile& file, RecordFile& whole,
           "EndOfFile is true exactly after a read that came up short");
 }
 
+// The file of the case in the folder, and the name Open must find it under.
+std::string PutFile(const Case& c) {
+  RemoveFile(kFileName);
+  RemoveFile(kOtherCaseName);
+  if (c.found == Found::kMissing) return kFileName;
+  const char* name = c.found == Found::kAsOpened ? kFileName : kOtherCaseName;
+  WriteWholeFile(name, c.file);
+  return name;
+}
+
 void CheckRecordFile(FuzzInput& input) {
   const Case c = CaseFrom(input);
-  WriteWholeFile(kFileName, c.file);
+  const std::string name = PutFile(c);
 
   std::optional<RecordFile> file;
   const std::optional<std::string> open_failure = FailureOf([&] {
@@ -138,6 +155,8 @@ void CheckRecordFile(FuzzInput& input) {
   Require(open_failure == ExpectedOpenFailure(c),
           "Open refuses exactly a bad length or layout, with its message");
   if (open_failure) return;
+  Require(file->name() == name,
+          "Open finds the file in other case, or creates it as spelt");
 
   RecordFile whole = RecordFile::Open(kFileName, c.record_length,
                                       FieldLayout{c.record_length});
@@ -155,7 +174,8 @@ void CheckRecordFile(FuzzInput& input) {
   Require(FailureOf([&] { file->ReadRecord(1); }) == "Illegal function call",
           "a closed file refuses to read");
   whole.Close();
-  Require(ReadWholeFile(kFileName) == c.file, "reading never changes the file");
+  Require(ReadWholeFile(name) == c.file,
+          "reading never changes the file; a missing one is created empty");
 }
 
 }  // namespace
