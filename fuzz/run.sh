@@ -42,7 +42,7 @@ command -v "$cxx" >/dev/null 2>&1 ||
   skip "$cxx is missing (tools/install-deps.sh installs clang and libclang-rt-14-dev)"
 probe_dir=$(mktemp -d)
 trap 'rm -rf "$probe_dir"' EXIT
-printf '%s\n' 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' \
+printf '%s\n' '#include <cstddef>' '#include <cstdint>' 'extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }' \
   >"$probe_dir/probe.cc"
 "$cxx" -fsanitize=fuzzer,address,undefined "$probe_dir/probe.cc" -o "$probe_dir/probe" \
   >/dev/null 2>&1 ||

@@ -20,6 +20,15 @@ inline constexpr std::chrono::milliseconds kEscapeTimeout{50};
 
 class KeyDecoder {
  public:
+  // Inside an overlong sequence, bytes are dropped up to its end, found by
+  // the rules of the part of the sequence that was reached.
+  enum class Discarding {
+    kNone,
+    kControlParameters,      // ESC [ and parameter bytes
+    kControlIntermediates,   // then intermediate bytes
+    kSingleShiftParameters,  // ESC O and parameter bytes
+  };
+
   // Decodes `bytes`, which follow whatever came before. Every complete key
   // is appended to `keys`; a sequence cut off at the end waits for the next
   // call or for Flush.
@@ -33,15 +42,6 @@ class KeyDecoder {
   bool pending() const {
     return !buffer_.empty() || discarding_ != Discarding::kNone;
   }
-
-  // Inside an overlong sequence, bytes are dropped up to its end, found by
-  // the rules of the part of the sequence that was reached.
-  enum class Discarding {
-    kNone,
-    kControlParameters,      // ESC [ and parameter bytes
-    kControlIntermediates,   // then intermediate bytes
-    kSingleShiftParameters,  // ESC O and parameter bytes
-  };
 
  private:
   void Decode(std::deque<Key>& keys);
