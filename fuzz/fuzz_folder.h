@@ -1,5 +1,8 @@
-// A private temporary folder made the current folder for the whole fuzz run,
-// so the targets that read files write their inputs there.
+// A private temporary folder for the files the targets read, made on first
+// use and removed when the process ends. The process stays in its own
+// folder, so libFuzzer's relative paths (corpus, artifacts) keep meaning
+// what they say; only a call that looks in the current folder runs inside
+// this one, for as long as an InsideFuzzFolder lives.
 #ifndef QUIRNALDO_FUZZ_FUZZ_FOLDER_H_
 #define QUIRNALDO_FUZZ_FUZZ_FOLDER_H_
 
@@ -8,16 +11,26 @@
 
 namespace quirnaldo::fuzz {
 
-// Makes the folder (under TMPDIR, else /tmp) and enters it; the folder is
-// removed when the process ends. Any failure aborts the run.
-void EnterFuzzFolder();
+// The path of `name` in the folder (made under TMPDIR, else /tmp). Any
+// failure aborts the run.
+std::string InFuzzFolder(std::string_view name);
 
-// Replaces the file `name` of the current folder with `bytes`.
-void WriteWholeFile(const std::string& name, std::string_view bytes);
-// Removes the file `name` of the current folder, if there is one.
-void RemoveFile(const std::string& name);
-// The bytes of the file `name` of the current folder.
-std::string ReadWholeFile(const std::string& name);
+// The folder is the current folder while this lives.
+class InsideFuzzFolder {
+ public:
+  InsideFuzzFolder();
+  ~InsideFuzzFolder();
+  InsideFuzzFolder(const InsideFuzzFolder&) = delete;
+  InsideFuzzFolder& operator=(const InsideFuzzFolder&) = delete;
+
+ private:
+  int previous_;  // a descriptor of the folder to go back to
+};
+
+// Files by path: replaced with `bytes`, removed if there, read whole.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+void RemoveFile(const std::string& path);
+std::string ReadWholeFile(const std::string& path);
 
 }  // namespace quirnaldo::fuzz
 

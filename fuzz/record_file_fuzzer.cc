@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/fatal_error.h"
@@ -133,14 +134,21 @@ void CheckRead(const Case& c, RecordFile& file, RecordFile& whole,
           "EndOfFile is true exactly after a read that came up short");
 }
 
-// The file of the case in the folder, and the name Open must find it under.
+// The file of the case in the fuzz folder, and the name Open must find it
+// under.
 std::string PutFile(const Case& c) {
-  RemoveFile(kFileName);
-  RemoveFile(kOtherCaseName);
+  RemoveFile(InFuzzFolder(kFileName));
+  RemoveFile(InFuzzFolder(kOtherCaseName));
   if (c.found == Found::kMissing) return kFileName;
   const char* name = c.found == Found::kAsOpened ? kFileName : kOtherCaseName;
-  WriteWholeFile(name, c.file);
+  WriteWholeFile(InFuzzFolder(name), c.file);
   return name;
+}
+
+// Open looks in the current folder, for the name in other case too.
+RecordFile OpenInFuzzFolder(int record_length, FieldLayout layout) {
+  InsideFuzzFolder inside;
+  return RecordFile::Open(kFileName, record_length, std::move(layout));
 }
 
 void CheckRecordFile(FuzzInput& input) {
@@ -149,7 +157,7 @@ void CheckRecordFile(FuzzInput& input) {
 
   std::optional<RecordFile> file;
   const std::optional<std::string> open_failure = FailureOf([&] {
-    file.emplace(RecordFile::Open(kFileName, c.record_length,
+    file.emplace(OpenInFuzzFolder(c.record_length,
                                   FieldLayout(std::span<const int>(c.widths))));
   });
   Require(open_failure == ExpectedOpenFailure(c),
@@ -158,8 +166,8 @@ void CheckRecordFile(FuzzInput& input) {
   Require(file->name() == name,
           "Open finds the file in other case, or creates it as spelt");
 
-  RecordFile whole = RecordFile::Open(kFileName, c.record_length,
-                                      FieldLayout{c.record_length});
+  RecordFile whole =
+      OpenInFuzzFolder(c.record_length, FieldLayout{c.record_length});
   Require(!file->EndOfFile(), "EndOfFile is false after Open");
   for (int64_t number : c.numbers) CheckRead(c, *file, whole, number);
 
@@ -174,17 +182,12 @@ void CheckRecordFile(FuzzInput& input) {
   Require(FailureOf([&] { file->ReadRecord(1); }) == "Illegal function call",
           "a closed file refuses to read");
   whole.Close();
-  Require(ReadWholeFile(name) == c.file,
+  Require(ReadWholeFile(InFuzzFolder(name)) == c.file,
           "reading never changes the file; a missing one is created empty");
 }
 
 }  // namespace
 }  // namespace quirnaldo::fuzz
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  quirnaldo::fuzz::EnterFuzzFolder();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   quirnaldo::fuzz::FuzzInput input(data, size);

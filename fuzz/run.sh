@@ -62,7 +62,7 @@ cmake --build "$build" --target "${targets[@]}" -j "$jobs" >"$probe_dir/build.lo
   exit 1
 }
 
-# Absolute paths: the targets that read files run in a folder of their own.
+# Absolute paths, so the printed reproducer paths work from any folder.
 build=$(cd "$build" && pwd)
 failed=0
 for target in "${targets[@]}"; do

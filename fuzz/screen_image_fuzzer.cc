@@ -64,7 +64,8 @@ Expected ExpectedLoad(std::string_view file, const Memory& before) {
 }
 
 void CheckLoad(std::string_view file) {
-  WriteWholeFile(kImageName, file);
+  const std::string path = InFuzzFolder(kImageName);
+  WriteWholeFile(path, file);
   TextScreen screen;
   screen.SetGraphicsMode();
   const Memory before = FilledMemory();
@@ -74,7 +75,7 @@ void CheckLoad(std::string_view file) {
 
   std::optional<std::string> failure;
   try {
-    LoadScreenImage(screen, kImageName);
+    LoadScreenImage(screen, path);
   } catch (const FatalError& error) {
     failure = error.message();
   }
@@ -93,11 +94,6 @@ void CheckLoad(std::string_view file) {
 
 }  // namespace
 }  // namespace quirnaldo::fuzz
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  quirnaldo::fuzz::EnterFuzzFolder();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   quirnaldo::fuzz::CheckLoad(

@@ -126,6 +126,52 @@ void CheckPrintableWrite(const TextScreen& before, const TextScreen& after,
   }
 }
 
+// Where a cursor-moving control code leaves the cursor, from the table of
+// the codes; nullopt for the other bytes.
+std::optional<Position> AfterCursorCode(uint8_t code, Position at) {
+  constexpr int kLast = TextScreen::kColumns;
+  constexpr int kScrollRows = TextScreen::kScrollRows;
+  switch (code) {
+    case kBell:
+      return at;
+    case 11:
+      return Position{1, 1};
+    case 28:  // right; from column 80 to the next row, not from rows 24-25
+      if (at.column < kLast) return Position{at.row, at.column + 1};
+      if (at.row < kScrollRows) return Position{at.row + 1, 1};
+      return at;
+    case 29:  // left; from column 1 to the row above, not from rows 1 and 25
+      if (at.column > kLast) return Position{at.row, kLast};
+      if (at.column > 1) return Position{at.row, at.column - 1};
+      if (at.row > 1 && at.row <= kScrollRows)
+        return Position{at.row - 1, kLast};
+      return at;
+    case 30:  // up, not from rows 1 and 25
+      if (at.row > 1 && at.row <= kScrollRows)
+        return Position{at.row - 1, at.column};
+      return at;
+    case 31:  // down, not from rows 24 and 25
+      if (at.row < kScrollRows) return Position{at.row + 1, at.column};
+      return at;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Code 9 within a row: blanks up to the next of columns 9, 17, ... 81.
+void CheckTab(const TextScreen& before, const TextScreen& after) {
+  const int from = before.cursor_column();
+  const int stop = (from - 1) / 8 * 8 + 9;
+  Require(after.cursor_row() == before.cursor_row() &&
+              after.cursor_column() == stop,
+          "code 9 moves to the next tab stop");
+  for (int column = from; column < stop; ++column) {
+    Require(after.At(after.cursor_row(), column) ==
+                Cell{' ', after.current_attribute()},
+            "code 9 writes blanks in the current colours");
+  }
+}
+
 bool SameRow(const TextScreen& a, const TextScreen& b, int row) {
   for (int column = 1; column <= TextScreen::kColumns; ++column) {
     if (!(a.At(row, column) == b.At(row, column))) return false;
@@ -146,6 +192,20 @@ void CheckWrite(TextScreen& screen, std::string_view text) {
   }
   if (!text.empty() && !HasControlCode(text)) {
     CheckPrintableWrite(before, screen, text);
+  }
+  if (text == "\t" && before.cursor_column() <= TextScreen::kColumns) {
+    CheckTab(before, screen);
+  }
+  if (text.size() == 1) {
+    const std::optional<Position> end =
+        AfterCursorCode(text[0], {before.cursor_row(), before.cursor_column()});
+    if (end) {
+      Require(screen.cursor_row() == end->row &&
+                  screen.cursor_column() == end->column &&
+                  screen.cells() == before.cells(),
+              "a cursor code moves the cursor as its table says, writing "
+              "nothing");
+    }
   }
 }
 
