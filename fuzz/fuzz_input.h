@@ -1,4 +1,4 @@
-// Helpers shared by the fuzz targets: reading the fuzzer's bytes as the
+// What the fuzz targets share: reading the fuzzer's bytes as the
 // values a target needs, and ending the run when a property fails.
 #ifndef QUIRNALDO_FUZZ_FUZZ_INPUT_H_
 #define QUIRNALDO_FUZZ_FUZZ_INPUT_H_
@@ -7,7 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "console/fatal_error.h"
 
 namespace quirnaldo::fuzz {
 
@@ -17,6 +21,17 @@ inline void Require(bool holds, const char* property) {
   if (holds) return;
   std::fprintf(stderr, "property failed: %s\n", property);
   std::abort();
+}
+
+// The FatalError message of `action`, or nothing when it succeeds.
+template <typename Action>
+std::optional<std::string> FailureOf(Action action) {
+  try {
+    action();
+  } catch (const FatalError& error) {
+    return error.message();
+  }
+  return std::nullopt;
 }
 
 // The input read from the front; past its end every value reads as 0 and

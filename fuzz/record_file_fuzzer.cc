@@ -19,7 +19,6 @@
 #include <utility>
 #include <vector>
 
-#include "console/fatal_error.h"
 #include "fuzz_folder.h"
 #include "fuzz_input.h"
 #include "records/field_layout.h"
@@ -57,17 +56,6 @@ Case CaseFrom(FuzzInput& input) {
   }
   c.file = c.found == Found::kMissing ? std::string_view() : input.Rest();
   return c;
-}
-
-// The FatalError message of `action`, or nothing when it succeeds.
-template <typename Action>
-std::optional<std::string> FailureOf(Action action) {
-  try {
-    action();
-  } catch (const FatalError& error) {
-    return error.message();
-  }
-  return std::nullopt;
 }
 
 // The message Open must give for this length and layout, if any.

@@ -86,7 +86,9 @@ for target in "${targets[@]}"; do
   failed=1
   printf 'fuzz: %-20s FAILED  %10s executions (exit status %s)\n' \
     "$target" "${executions:-?}" "$status"
-  grep -E 'property failed|ERROR:|SUMMARY:|^    #[0-9]' "$run/log" | head -n 30 | sed 's/^/    /'
+  # The failure, and the frames of the stack that are the project's own.
+  grep -E 'property failed|ERROR:|SUMMARY:|^ *#[0-9]+ .* in (quirnaldo::|LLVMFuzzerTestOneInput)' \
+    "$run/log" | head -n 24 | sed -E 's/^ +/    /; s/^([^ ])/    \1/'
   reproducer=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$run/log" | tail -n 1)
   echo "    log: $run/log"
   if [ -n "$reproducer" ]; then

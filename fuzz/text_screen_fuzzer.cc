@@ -18,7 +18,6 @@
 #include <variant>
 #include <vector>
 
-#include "console/fatal_error.h"
 #include "console/text_screen.h"
 #include "fuzz_input.h"
 
@@ -29,7 +28,12 @@ namespace {
 constexpr std::string_view kControlCodes =
     "\x07\x09\x0a\x0b\x0c\x0d\x1c\x1d\x1e\x1f";
 constexpr uint8_t kBell = 7;
+constexpr uint8_t kHome = 11;
 constexpr uint8_t kFormFeed = 12;
+constexpr uint8_t kCursorRight = 28;
+constexpr uint8_t kCursorLeft = 29;
+constexpr uint8_t kCursorUp = 30;
+constexpr uint8_t kCursorDown = 31;
 constexpr int kMaxItems = 7;
 
 enum Operation : uint8_t {
@@ -47,16 +51,6 @@ enum Operation : uint8_t {
   kSetTextMode,
   kOperationCount,
 };
-
-template <typename Action>
-std::optional<std::string> FailureOf(Action action) {
-  try {
-    action();
-  } catch (const FatalError& error) {
-    return error.message();
-  }
-  return std::nullopt;
-}
 
 bool SameState(const TextScreen& a, const TextScreen& b) {
   return a.cells() == b.cells() && a.cursor_row() == b.cursor_row() &&
@@ -134,23 +128,25 @@ std::optional<Position> AfterCursorCode(uint8_t code, Position at) {
   switch (code) {
     case kBell:
       return at;
-    case 11:
+    case kHome:
       return Position{1, 1};
-    case 28:  // right; from column 80 to the next row, not from rows 24-25
+    case kCursorRight:  // from column 80 to the next row, not on rows 24-25
       if (at.column < kLast) return Position{at.row, at.column + 1};
       if (at.row < kScrollRows) return Position{at.row + 1, 1};
       return at;
-    case 29:  // left; from column 1 to the row above, not from rows 1 and 25
+    case kCursorLeft:  // from column 1 to the row above, not on rows 1, 25
       if (at.column > kLast) return Position{at.row, kLast};
       if (at.column > 1) return Position{at.row, at.column - 1};
-      if (at.row > 1 && at.row <= kScrollRows)
+      if (at.row > 1 && at.row <= kScrollRows) {
         return Position{at.row - 1, kLast};
+      }
       return at;
-    case 30:  // up, not from rows 1 and 25
-      if (at.row > 1 && at.row <= kScrollRows)
+    case kCursorUp:  // not from rows 1 and 25
+      if (at.row > 1 && at.row <= kScrollRows) {
         return Position{at.row - 1, at.column};
+      }
       return at;
-    case 31:  // down, not from rows 24 and 25
+    case kCursorDown:  // not from rows 24 and 25
       if (at.row < kScrollRows) return Position{at.row + 1, at.column};
       return at;
     default:
