@@ -5,7 +5,10 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-fast test-sanitize deps bench clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: all build run test test-fast test-sanitize fuzz deps bench clean
 
 all: build
 
@@ -32,10 +35,17 @@ test-sanitize: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The fuzz step comes after the other test steps, never beside them.
 test: deps test-fast test-sanitize
+	$(MAKE) fuzz
+
+# Each fuzz target for FUZZ_SECONDS on a copy of its seed corpus; skipped,
+# and successful, when clang++ with libFuzzer is missing.
+fuzz:
+	FUZZ_BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) bash fuzz/run.sh $(FUZZ_SECONDS)
 
 bench: build
 	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -430,6 +430,48 @@ Scanned ScanOne(std::string_view s) {
   return ScanTypedCharacter(s);
 }
 
+using Discarding = KeyDecoder::Discarding;
+
+// Where an unfinished sequence too long for any key stands: only ESC [ and
+// ESC O sequences grow that long.
+Discarding DiscardingFrom(std::string_view s) {
+  if (s[1] == 'O') return Discarding::kSingleShiftParameters;
+  for (char c : s.substr(2)) {
+    if (IsIntermediateByte(c) && c != '$') {
+      return Discarding::kControlIntermediates;
+    }
+  }
+  return Discarding::kControlParameters;
+}
+
+// One byte met while dropping: whether it still belongs to the sequence,
+// and where the sequence stands after it. The same rules as
+// ScanControlSequence and ScanSingleShift, so a sequence ends at the same
+// byte however its bytes arrive.
+struct Dropped {
+  bool belongs;
+  Discarding next;
+};
+
+Dropped DropByte(Discarding state, char c) {
+  switch (state) {
+    case Discarding::kControlParameters:
+      if (IsParameterByte(c)) return {true, state};
+      [[fallthrough]];
+    case Discarding::kControlIntermediates:
+      if (IsIntermediateByte(c) && c != '$') {
+        return {true, Discarding::kControlIntermediates};
+      }
+      return {IsFinalByte(c) || c == '$', Discarding::kNone};
+    case Discarding::kSingleShiftParameters:
+      if (IsParameterByte(c)) return {true, state};
+      return {IsFinalByte(c), Discarding::kNone};
+    case Discarding::kNone:
+      break;
+  }
+  return {false, Discarding::kNone};
+}
+
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes, std::deque<Key>& keys) {
@@ -440,14 +482,10 @@ void KeyDecoder::Feed(std::string_view bytes, std::deque<Key>& keys) {
 void KeyDecoder::Decode(std::deque<Key>& keys) {
   size_t pos = 0;
   while (pos < buffer_.size()) {
-    if (discarding_) {
-      const char c = buffer_[pos];
-      if (IsParameterByte(c) || IsIntermediateByte(c)) {
-        ++pos;
-        continue;
-      }
-      discarding_ = false;
-      if (IsFinalByte(c)) ++pos;
+    if (discarding_ != Discarding::kNone) {
+      const Dropped dropped = DropByte(discarding_, buffer_[pos]);
+      discarding_ = dropped.next;
+      if (dropped.belongs) ++pos;
       continue;
     }
     const std::string_view rest = std::string_view(buffer_).substr(pos);
@@ -455,11 +493,16 @@ void KeyDecoder::Decode(std::deque<Key>& keys) {
     if (scanned.length == 0) {
       if (rest.size() <= kMaxSequence) break;
       // Far too long for any key: drop it and whatever still belongs to it.
+      discarding_ = DiscardingFrom(rest);
       pos = buffer_.size();
-      discarding_ = true;
       break;
     }
-    if (!scanned.key.empty()) keys.push_back(scanned.key);
+    // The decoder waits for at most kMaxSequence bytes of a sequence, so one
+    // longer than that is no key even when it arrives in one read: the keys
+    // never depend on how the bytes were cut into reads.
+    if (!scanned.key.empty() && scanned.length - 1 <= kMaxSequence) {
+      keys.push_back(scanned.key);
+    }
     pos += scanned.length;
   }
   buffer_.erase(0, pos);
@@ -472,7 +515,7 @@ void KeyDecoder::Flush(std::deque<Key>& keys) {
     keys.push_back(AltKey('O'));
   }
   buffer_.clear();
-  discarding_ = false;
+  discarding_ = Discarding::kNone;
 }
 
 }  // namespace quirnaldo

@@ -20,6 +20,15 @@ inline constexpr std::chrono::milliseconds kEscapeTimeout{50};
 
 class KeyDecoder {
  public:
+  // Inside an overlong sequence, bytes are dropped up to its end, found by
+  // the rules of the part of the sequence that was reached.
+  enum class Discarding {
+    kNone,
+    kControlParameters,      // ESC [ and parameter bytes
+    kControlIntermediates,   // then intermediate bytes
+    kSingleShiftParameters,  // ESC O and parameter bytes
+  };
+
   // Decodes `bytes`, which follow whatever came before. Every complete key
   // is appended to `keys`; a sequence cut off at the end waits for the next
   // call or for Flush.
@@ -30,14 +39,15 @@ class KeyDecoder {
   void Flush(std::deque<Key>& keys);
 
   // True while an unfinished sequence waits for more bytes.
-  bool pending() const { return !buffer_.empty() || discarding_; }
+  bool pending() const {
+    return !buffer_.empty() || discarding_ != Discarding::kNone;
+  }
 
  private:
   void Decode(std::deque<Key>& keys);
 
   std::string buffer_;
-  // Inside an overlong control sequence: bytes are dropped up to its end.
-  bool discarding_ = false;
+  Discarding discarding_ = Discarding::kNone;
 };
 
 }  // namespace quirnaldo
