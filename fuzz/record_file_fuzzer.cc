@@ -4,12 +4,11 @@
 // changed, and every refusal is the run-time error the program reports.
 //
 // Input: how the file is found (a byte: 0 under the name opened, 1 under
-// that name in other case, 2 missing, so created empty), record length (16
-// bits, signed, folded into -2048..2048), field
-// count (byte, up to 15) and widths (16 bits each, signed, folded into
-// -1024..1024), read count (byte, up to 7) and record numbers (a byte below
-// 0x80 gives the byte - 8, any other byte is followed by a 64-bit number),
-// then the file's bytes.
+// that name in other case, 2 missing, so created empty), the record length
+// (16 bits, signed, folded into -2048..2048), the field count (a byte, up to
+// 15) and widths (16 bits each, signed, folded into -1024..1024), the read
+// count (a byte, up to 7) and record numbers (a byte below 0x80 gives the
+// byte - 8, any other byte is followed by a 64-bit number), then the file.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,6 +30,7 @@ constexpr const char* kFileName = "RECORDS.DAT";
 constexpr const char* kOtherCaseName = "Records.dat";
 
 enum class Found : uint8_t { kAsOpened, kInOtherCase, kMissing };
+
 constexpr int kMaxFields = 15;
 constexpr int kMaxReads = 7;
 
@@ -47,8 +47,9 @@ Case CaseFrom(FuzzInput& input) {
   c.found = static_cast<Found>(input.Byte() % 3);
   c.record_length = input.SignedWord() % 2049;
   const int fields = input.Byte() % (kMaxFields + 1);
-  for (int i = 0; i < fields; ++i)
+  for (int i = 0; i < fields; ++i) {
     c.widths.push_back(input.SignedWord() % 1025);
+  }
   const int reads = input.Byte() % (kMaxReads + 1);
   for (int i = 0; i < reads; ++i) {
     const uint8_t kind = input.Byte();
