@@ -65,6 +65,8 @@ cmake --build "$build" --target "${targets[@]}" -j "$jobs" >"$probe_dir/build.lo
 # Absolute paths, so the printed reproducer paths work from any folder.
 build=$(cd "$build" && pwd)
 failed=0
+passed_count=0
+failed_count=0
 for target in "${targets[@]}"; do
   binary=$build/fuzz/$target
   seeds=$PWD/fuzz/corpus/$target
@@ -81,9 +83,11 @@ for target in "${targets[@]}"; do
   if [ "$status" -eq 0 ]; then
     printf 'fuzz: %-20s ok      %10s executions in %ss, corpus %s inputs\n' \
       "$target" "${executions:-?}" "$seconds" "$corpus"
+    passed_count=$((passed_count + 1))
     continue
   fi
   failed=1
+  failed_count=$((failed_count + 1))
   printf 'fuzz: %-20s FAILED  %10s executions (exit status %s)\n' \
     "$target" "${executions:-?}" "$status"
   # The failure, and the frames of the stack that are the project's own.
@@ -96,4 +100,5 @@ for target in "${targets[@]}"; do
     echo "    replay: $binary $reproducer"
   fi
 done
+echo "fuzz: $passed_count passed, $failed_count failed"
 exit "$failed"
