@@ -416,15 +416,11 @@ void ReportKeyMissing(Context& context, int header_line, std::string_view key) {
                                   Quoted(std::string(key) + ":") + " line");
 }
 
-class FruitReader : public RecordReader {
+// A reader of records made of labelled text lines and key lines.
+class PageReader : public RecordReader {
  public:
-  FruitReader(FruitSource& source, const Catalog& catalog)
-      : source_(source), catalog_(catalog), page_lines_(kFruitPageLines) {}
-
-  void Open(const Line& line, const Header& header) override {
-    source_.pages.push_back(Opened<FruitPage>(line, header));
-    page_lines_.Start();
-  }
+  explicit PageReader(std::span<const TextLineSpec> specs)
+      : page_lines_(specs) {}
 
   void Body(Context& context, const Line& line, Shape shape) override {
     if (shape == Shape::kText) {
@@ -434,6 +430,22 @@ class FruitReader : public RecordReader {
     } else {
       ReportUnreadable(context, line);
     }
+  }
+
+ protected:
+  virtual void Key(Context& context, const Line& line) = 0;
+
+  PageLines page_lines_;
+};
+
+class FruitReader : public PageReader {
+ public:
+  FruitReader(FruitSource& source, const Catalog& catalog)
+      : PageReader(kFruitPageLines), source_(source), catalog_(catalog) {}
+
+  void Open(const Line& line, const Header& header) override {
+    source_.pages.push_back(Opened<FruitPage>(line, header));
+    page_lines_.Start();
   }
 
   void Close(Context& context) override {
@@ -451,7 +463,7 @@ class FruitReader : public RecordReader {
   }
 
  private:
-  void Key(Context& context, const Line& line) {
+  void Key(Context& context, const Line& line) override {
     const KeyLine key = SplitKey(line.text);
     FruitPage& page = source_.pages.back();
     NumberList* list = nullptr;
@@ -480,7 +492,6 @@ class FruitReader : public RecordReader {
 
   FruitSource& source_;
   const Catalog& catalog_;
-  PageLines page_lines_;
 };
 
 class ListReader : public RecordReader {
@@ -556,10 +567,10 @@ class ListReader : public RecordReader {
   std::vector<FoundLine> found_;
 };
 
-class ProfileReader : public RecordReader {
+class ProfileReader : public PageReader {
  public:
   explicit ProfileReader(ProfileSource& source)
-      : source_(source), page_lines_(kProfileLines) {}
+      : PageReader(kProfileLines), source_(source) {}
 
   void Preamble(Context& context, const Line& line, Shape shape) override {
     if (shape == Shape::kKey && SplitKey(line.text).key == kShortFormKey) {
@@ -572,16 +583,6 @@ class ProfileReader : public RecordReader {
   void Open(const Line& line, const Header& header) override {
     source_.records.push_back(Opened<ProfileRecord>(line, header));
     page_lines_.Start();
-  }
-
-  void Body(Context& context, const Line& line, Shape shape) override {
-    if (shape == Shape::kText) {
-      page_lines_.Add(context, line);
-    } else if (shape == Shape::kKey) {
-      Key(context, line);
-    } else {
-      ReportUnreadable(context, line);
-    }
   }
 
   void Close(Context& context) override {
@@ -609,7 +610,7 @@ class ProfileReader : public RecordReader {
         {line.number, std::string(full), std::string(short_form)});
   }
 
-  void Key(Context& context, const Line& line) {
+  void Key(Context& context, const Line& line) override {
     const KeyLine key = SplitKey(line.text);
     ProfileRecord& record = source_.records.back();
     if (key.key == kShortFormKey) {
@@ -640,7 +641,6 @@ class ProfileReader : public RecordReader {
   }
 
   ProfileSource& source_;
-  PageLines page_lines_;
 };
 
 }  // namespace
