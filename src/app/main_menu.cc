@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/entry_field.h"
+#include "console/entry_field.h"
 #include "console/framed_row.h"
 
 namespace quirnaldo {

@@ -12,6 +12,10 @@ struct Console {
   KeyReader& keys;
 };
 
+// A whole program run on a console, returning its exit status; a host runs
+// one without knowing what it shows.
+using ConsoleProgram = int (*)(Console&);
+
 }  // namespace quirnaldo
 
 #endif  // QUIRNALDO_CONSOLE_CONSOLE_H_

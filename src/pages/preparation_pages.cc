@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/entry_field.h"
+#include "console/entry_field.h"
 #include "console/text_screen.h"
 #include "pages/page_body.h"
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_main.h"
+#include "platform/terminal_host.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,6 @@
 #include <exception>
 #include <optional>
 
-#include "app/program.h"
 #include "console/console.h"
 #include "console/key_reader.h"
 #include "console/text_screen.h"
@@ -56,7 +55,7 @@ GraphicsAnswer AskForGraphics(Terminal& terminal, DisplayKind kind,
       /*ask_cell_size=*/size.cell_width <= 0 || size.cell_height <= 0);
 }
 
-int RunInTerminal() {
+int RunInTerminal(ConsoleProgram program) {
   const TerminalEnvironment environment = ReadTerminalEnvironment();
   const DisplayKind kind = DisplayKindOf(environment);
   WakePipe wake;
@@ -72,7 +71,7 @@ int RunInTerminal() {
     renderer.SetGeometry(source.Geometry());
     KeyReader keys(source);
     Console console{screen, keys};
-    const int status = RunProgram(console);
+    const int status = program(console);
     terminal.Leave();
     return status;
   } catch (const std::exception& error) {
@@ -84,7 +83,8 @@ int RunInTerminal() {
 
 }  // namespace
 
-int TerminalMain(int argc, char** argv, const char* version) {
+int RunTerminalHost(int argc, char** argv, const char* version,
+                    ConsoleProgram program) {
   switch (ParseCommandLine(argc, argv)) {
     case CommandLineAction::kHelp:
       std::fputs(HelpText().c_str(), stdout);
@@ -102,7 +102,7 @@ int TerminalMain(int argc, char** argv, const char* version) {
     std::fputs("quirnaldo: standard output is not a terminal\n", stderr);
     return kUsageExitStatus;
   }
-  return RunInTerminal();
+  return RunInTerminal(program);
 }
 
 }  // namespace quirnaldo

@@ -1,4 +1,4 @@
-#include "app/entry_field.h"
+#include "console/entry_field.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The one-line entry over "░" placeholders: the program's only way of
 // reading typed text.
-#ifndef QUIRNALDO_APP_ENTRY_FIELD_H_
-#define QUIRNALDO_APP_ENTRY_FIELD_H_
+#ifndef QUIRNALDO_CONSOLE_ENTRY_FIELD_H_
+#define QUIRNALDO_CONSOLE_ENTRY_FIELD_H_
 
 #include <string>
 
@@ -17,4 +17,4 @@ std::string EntryField(Console& console, int max_length);
 
 }  // namespace quirnaldo
 
-#endif  // QUIRNALDO_APP_ENTRY_FIELD_H_
+#endif  // QUIRNALDO_CONSOLE_ENTRY_FIELD_H_
