@@ -205,10 +205,34 @@ INSTANTIATE_TEST_SUITE_P(
         Spoiling{"LastRecordMissing",
                  kElements,
                  "\n[2] Vitamina B1\nchiavi: exac|nessuna\n1) Banana\n2) Fico "
-                 "d'India\n3) Mela\n4) Mora di gelso\n5) Uva\n",
+                 "d'India\n3) Mela\n4) Mora di gelso\n5) Uva\nfonte: "
+                 "tabella di prova, 2000\n",
                  "",
-                 {{kElements, "5) Mora di gelso",
-                   "records: 1 in the source, 2 in the list"}}}),
+                 {{kElements, "fonte: tabella di prova, 2000",
+                   "records: 1 in the source, 2 in the list"}}},
+        Spoiling{
+            "SourceMissing",
+            kElements,
+            "5) Mora di gelso\nfonte: tabella di prova, 2000\n",
+            "5) Mora di gelso\n",
+            {{kElements, "[1] Ferro", "the record has no \"fonte:\" line"}}},
+        Spoiling{"SourceEmpty",
+                 kElements,
+                 "fonte: tabella di prova, 2000",
+                 "fonte:   ",
+                 {{kElements, "fonte:   ", "\"fonte:\" names no source"}}},
+        Spoiling{
+            "SourceTwice",
+            kElements,
+            "fonte: tabella di prova, 2000\n",
+            "fonte: tabella di prova, 2000\nfonte: altra tabella\n",
+            {{kElements, "fonte: altra tabella", "second \"fonte:\" line"}}},
+        Spoiling{
+            "SourceInACharacteristicsList",
+            kCharacteristics,
+            "chiavi: cxac|nessuna\n",
+            "chiavi: cxac|nessuna\nfonte: tabella di prova, 2000\n",
+            {{kCharacteristics, "fonte: tabella", "unknown key \"fonte:\""}}}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "| f2r8",
                  {{kFruits, "elementi: 1 2\nCaratteristiche    | f2r1",
                    "element 2 \"Vitamina B1\" is listed, but none of its "
-                   "keys (exac|nessuna, elecofru.txt:12) appears in the "
+                   "keys (exac|nessuna, elecofru.txt:13) appears in the "
                    "Elementi contenuti lines"}}}),
     [](const auto& info) { return info.param.name; });
 

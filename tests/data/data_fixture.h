@@ -87,6 +87,9 @@ inline void SpreadKeys(std::vector<std::string>& lines, int first, int count,
   }
 }
 
+// The source every element record of the fixture cites.
+inline constexpr std::string_view kFixtureSource = "tabella di prova, 2000";
+
 inline FixtureSources ValidSources(const Catalog& catalog) {
   const int fruit_count = static_cast<int>(catalog.fruits.size());
   // What each fruit lists: every record that names it.
@@ -146,6 +149,7 @@ inline FixtureSources ValidSources(const Catalog& catalog) {
       for (int f : NamedFruits(k, count, fruit_count)) {
         text += std::to_string(++position) + ") " + catalog.fruits[f] + "\n";
       }
+      if (list == 'e') text += "fonte: " + std::string(kFixtureSource) + "\n";
     }
     return text;
   };

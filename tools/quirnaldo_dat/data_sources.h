@@ -42,6 +42,7 @@ struct ListRecord {
   int keys_line = 0;
   std::vector<std::string> keys;  // as written, UTF-8
   std::vector<TextLine> fruits;   // the "1)" ... lines, full names
+  TextLine source;                // `fonte:`, elements only; line 0 if none
 };
 
 // `breve: Full name = Short`.

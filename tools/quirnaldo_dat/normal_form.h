@@ -1,8 +1,8 @@
 // The normal form of a source, which `dump` prints back from a binary file:
 // the source without its comments, its blank lines and the key lines that
 // only the checker reads (`caratteristiche:`, `affezioni:`, `elementi:`,
-// `chiavi:`), every line without trailing blanks, and the `frutti:` and
-// `breve:` lines spaced as "frutti: A, B" and "breve: Full = Short".
+// `chiavi:`, `fonte:`), every line without trailing blanks, and the `frutti:`
+// and `breve:` lines spaced as "frutti: A, B" and "breve: Full = Short".
 #ifndef QUIRNALDO_TOOLS_QUIRNALDO_DAT_NORMAL_FORM_H_
 #define QUIRNALDO_TOOLS_QUIRNALDO_DAT_NORMAL_FORM_H_
 

@@ -94,17 +94,19 @@ inline constexpr std::array<TextLineSpec, 7> kProfileLines = {{
 }};
 inline constexpr std::array<LineGroup, 2> kProfileGroups = {{{0, 4}, {4, 3}}};
 
-// The key lines of each source. The first three and "chiavi" only serve the
-// checker; "frutti" and "breve" carry data of the binary file.
+// The key lines of each source. The first three, "chiavi" and "fonte" only
+// serve the checker; "frutti" and "breve" carry data of the binary file.
 inline constexpr std::string_view kCharacteristicsKey = "caratteristiche";
 inline constexpr std::string_view kAilmentsKey = "affezioni";
 inline constexpr std::string_view kElementsKey = "elementi";
 inline constexpr std::string_view kKeysKey = "chiavi";
+// The published table or study an element's fruits were chosen from.
+inline constexpr std::string_view kSourceKey = "fonte";
 inline constexpr std::string_view kFruitsKey = "frutti";
 inline constexpr std::string_view kShortFormKey = "breve";
 
-inline constexpr std::array<std::string_view, 4> kCheckerOnlyKeys = {
-    kCharacteristicsKey, kAilmentsKey, kElementsKey, kKeysKey};
+inline constexpr std::array<std::string_view, 5> kCheckerOnlyKeys = {
+    kCharacteristicsKey, kAilmentsKey, kElementsKey, kKeysKey, kSourceKey};
 
 }  // namespace quirnaldo::data
 

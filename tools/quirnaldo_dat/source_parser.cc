@@ -527,12 +527,34 @@ class ListReader : public RecordReader {
     }
     found_.clear();
     if (record.keys_line == 0) ReportKeyMissing(context, record.line, kKeysKey);
+    if (CitesSources() && record.source.line == 0) {
+      ReportKeyMissing(context, record.line, kSourceKey);
+    }
   }
 
  private:
+  // Only the element lists rest on figures that a reader may want to check.
+  bool CitesSources() const { return info_.kind == SourceKind::kElements; }
+
+  void SourceLine(Context& context, const Line& line, std::string_view value) {
+    ListRecord& record = source_.records.back();
+    if (record.source.line != 0) {
+      ReportKeyTwice(context, line, kSourceKey);
+      return;
+    }
+    record.source = {line.number, std::string(value)};
+    if (value.empty()) {
+      context.Report(line.number, "\"fonte:\" names no source");
+    }
+  }
+
   void Key(Context& context, const Line& line) {
     const KeyLine key = SplitKey(line.text);
     ListRecord& record = source_.records.back();
+    if (key.key == kSourceKey && CitesSources()) {
+      SourceLine(context, line, key.value);
+      return;
+    }
     if (key.key != kKeysKey) {
       context.Report(line.number,
                      "unknown key " + Quoted(std::string(key.key) + ":"));

@@ -44,8 +44,9 @@ Commands:
       Everything build refuses, and the rules between the sources: a record
       that names a fruit is listed back in that fruit's key line, and every
       number a fruit lists has one of its record's keys ("chiavi:") on the
-      fruit's page. Lists every problem as "file:line: what"; exit status 1
-      when there is any.
+      fruit's page; every element record cites, on its "fonte:" line, the
+      table or study its fruits were chosen from. Lists every problem as
+      "file:line: what"; exit status 1 when there is any.
   dump [--kind=KIND] [--source=SRC_DIR] FILE
       Prints a data file back in the source form. KIND (frutta, carafru,
       affefru, elecofru, carefru) comes from the file name, in any case, when
@@ -56,9 +57,10 @@ Commands:
   normalize FILE
       Prints a source in its normal form, the form dump prints: without
       comments ("#" lines), blank lines and the key lines that only the
-      checker reads (caratteristiche:, affezioni:, elementi:, chiavi:), every
-      line without trailing blanks, "frutti:" and "breve:" lines spaced as
-      "frutti: A, B, C" and "breve: Full name = Short". After a build,
+      checker reads (caratteristiche:, affezioni:, elementi:, chiavi:,
+      fonte:), every line without trailing blanks, "frutti:" and "breve:"
+      lines spaced as "frutti: A, B, C" and "breve: Full name = Short".
+      After a build,
         quirnaldo-dat normalize SRC/frutta.txt
       and
         quirnaldo-dat dump OUT/FRUTTA.DAT
@@ -82,7 +84,7 @@ Commands:
 
 Key lines "chiavi: k1|k2" hold lower-case stems, found case-folded at the
 start of a word; a key ending in a word of one or two characters or with a
-digit ("vitamina a", "vit. b1") must also end where the word ends. They are
+digit ("vitamina a", "b1") must also end where the word ends. They are
 looked for in the Caratteristiche and Proprietà lines (characteristics),
 the Affezioni curate lines (ailments) or the Elementi contenuti lines
 (elements), the lines of a group read as one text, a word hyphenated at a
