@@ -26,7 +26,7 @@ TEST(NormalFormTest, KeepsWhatTheDataFileHolds) {
                 "[1] Ferro\n"},
            Case{"checker-only keys",
                 "caratteristiche: 1\naffezioni: 2\n"
-                "elementi: 3\nchiavi: ferr\n[1] Ferro\n",
+                "elementi: 3\nchiavi: ferr\n[1] Ferro\nfonte: tabella\n",
                 "[1] Ferro\n"},
            Case{"trailing blanks",
                 "[1] Ferro  \nCarenza         | anemia   \n"
