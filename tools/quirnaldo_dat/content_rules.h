@@ -1,7 +1,8 @@
 // The rules within one source beyond its form: every fruit named is one of
 // the fruit list, every text line is filled, every record names all its
 // fruits and none twice, and the short forms of the element profiles are
-// declared once each and fit their field.
+// declared once each and fit their field; every fruit page gives the
+// plant's Latin name.
 #ifndef QUIRNALDO_TOOLS_QUIRNALDO_DAT_CONTENT_RULES_H_
 #define QUIRNALDO_TOOLS_QUIRNALDO_DAT_CONTENT_RULES_H_
 
