@@ -73,6 +73,11 @@ bool HasLatinName(const FruitPage& page) {
 void CheckFruitPages(const FruitSource& source, Problems& problems) {
   for (const FruitPage& page : source.pages) {
     CheckLinesFilled(source.file, page.lines, problems);
+  }
+}
+
+void CheckLatinNames(const FruitSource& source, Problems& problems) {
+  for (const FruitPage& page : source.pages) {
     if (!page.lines.empty() && !HasLatinName(page)) {
       problems.push_back(
           {source.file, page.line,
