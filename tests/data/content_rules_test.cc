@@ -50,6 +50,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "unknown fruit \"Kiwi\""}}}),
     [](const auto& info) { return info.param.name; });
 
+// The page's first fruit gives its scientific name as the fixture writes
+// it, "(Pomum fixturae)", at the end of its Caratteristiche lines.
+INSTANTIATE_TEST_SUITE_P(
+    LatinNames, ContentTest,
+    ::testing::Values(Spoiling{"GenusOnly",
+                               kFruits,
+                               "(Pomum fixturae)",
+                               "(Pomum)",
+                               {{kFruits, "[1] Albicocca", "no Latin name"}}},
+                      Spoiling{"WithoutBrackets",
+                               kFruits,
+                               "(Pomum fixturae)",
+                               "Pomum fixturae",
+                               {{kFruits, "[1] Albicocca", "no Latin name"}}},
+                      Spoiling{"GenusInLowerCase",
+                               kFruits,
+                               "(Pomum fixturae)",
+                               "(pomum fixturae)",
+                               {{kFruits, "[1] Albicocca", "no Latin name"}}},
+                      Spoiling{"OnlyInTheProprietaLines",
+                               kFruits,
+                               " (Pomum fixturae)\nProprietà          | f1r4",
+                               "\nProprietà          | f1r4 (Pomum fixturae)",
+                               {{kFruits, "[1] Albicocca", "no Latin name"}}},
+                      Spoiling{"AHybrid",
+                               kFruits,
+                               "(Pomum fixturae)",
+                               "(Fragaria x ananassa)",
+                               {}},
+                      Spoiling{"AHyphenatedSpecies",
+                               kFruits,
+                               "(Pomum fixturae)",
+                               "(Opuntia ficus-indica)",
+                               {}},
+                      Spoiling{"AmongOtherWords",
+                               kFruits,
+                               "(Pomum fixturae)",
+                               "(Morus alba e M. nigra)",
+                               {}}),
+    [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(
     Completeness, ContentTest,
     ::testing::Values(Spoiling{"EmptyPageLine",

@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Caratteristiche or Proprietà lines"}}},
         Spoiling{"KeyInTheProperties",
                  kFruits,
-                 "| f2r2 cxac\n                   | f2r3\nProprietà          | "
-                 "f2r4\n",
-                 "| f2r2\n                   | f2r3\nProprietà          | f2r4 "
-                 "cxac\n",
+                 "| f2r2 cxac\n                   | f2r3 (Pomum fixturae)\n"
+                 "Proprietà          | f2r4\n",
+                 "| f2r2\n                   | f2r3 (Pomum fixturae)\n"
+                 "Proprietà          | f2r4 cxac\n",
                  {}},
         Spoiling{"AnotherKeyInAnotherCase",
                  kFruits,

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quirnaldo_dat/catalog.h"
@@ -33,6 +34,10 @@ inline Catalog SmallCatalog() {
       {"Anemia", "Gotta"},
       {"Ferro", "Vitamina B1"}};
 }
+
+// The scientific name every fixture page gives, at the end of its last
+// Caratteristiche line.
+inline constexpr std::string_view kLatinName = "(Pomum fixturae)";
 
 // The key of record `number` (1-based) of a list: a word of four letters
 // that no other key or text of the fixture holds.
@@ -125,6 +130,7 @@ inline FixtureSources ValidSources(const Catalog& catalog) {
       lines.push_back(PageMarker(f + 1, static_cast<int>(i) + 1));
     }
     SpreadKeys(lines, 0, 3, keys('c', characteristics[f]));
+    lines[kCharacteristicLines.count - 1] += " " + std::string(kLatinName);
     SpreadKeys(lines, kElementLines.first, kElementLines.count,
                keys('e', elements[f]));
     SpreadKeys(lines, kAilmentLines.first, kAilmentLines.count,

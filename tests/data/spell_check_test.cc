@@ -81,7 +81,8 @@ TEST(SpellCheckTest, AWordHyphenatedAtALineEndIsReadWhole) {
   EXPECT_EQ(at(line), "sostanze diuretiche");
   EXPECT_EQ(at(line + 1), " cxac");
   // The last line of a group is not joined with the next group's first.
-  EXPECT_EQ(at(LineOf(sources["frutta.txt"], "f2r3")), "f2r3");
+  EXPECT_EQ(at(LineOf(sources["frutta.txt"], "f2r3")),
+            "f2r3 " + std::string(testing::kLatinName));
 }
 
 TEST(SpellCheckTest, AWordIsMisspeltWhenAPartHasNoKnownForm) {

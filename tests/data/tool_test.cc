@@ -114,6 +114,24 @@ TEST_F(ToolTest, BuildRefusesAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(Output()));
 }
 
+// A page without its Latin name is a fault of content: `check` refuses it,
+// while `build` still writes the records, whose form is whole.
+TEST_F(ToolTest, OnlyCheckAsksForTheLatinName) {
+  sources_["frutta.txt"] = Replaced(sources_["frutta.txt"],
+                                    " " + std::string(testing::kLatinName), "");
+  WriteSources();
+  const ToolRun check = Tool({"check", Source()});
+  EXPECT_EQ(check.status, kExitRefused);
+  EXPECT_NE(check.err.find("/frutta.txt:" +
+                           std::to_string(LineOf(sources_["frutta.txt"],
+                                                 "[1] Albicocca")) +
+                           ": no Latin name"),
+            std::string::npos)
+      << check.err;
+  const ToolRun build = Tool({"build", Source(), Output()});
+  EXPECT_EQ(build.status, kExitOk) << build.err;
+}
+
 TEST_F(ToolTest, BuildRefusesAMissingSource) {
   sources_.texts.erase("elecofru.txt");
   WriteSources();

@@ -60,21 +60,23 @@ TEST(IntroPagesTest, PageOneRows) {
   }
 }
 
-// Every line of running text ends on the same column, its words apart by
-// one blank or two, and a word is split only with a hyphen between two
-// letters.
-TEST(IntroPagesTest, PageOneIsJustifiedAndHyphenatedBetweenLetters) {
-  MemoryConsole m;
-  m.script.AddTyped("ab");
-  const TextScreen s = RunIntro(InMenuColours(m)).one;
-  for (int row = 6; row <= 20; ++row) {
-    const auto [first, last] = SpanOf(s, row);
-    EXPECT_EQ(last, 75) << "row " << row;
-    const std::string text = s.RowText(row).substr(first - 1, last - first + 1);
+// Rows `first` to `last` of running text end on column 75, save a closing
+// line that may end before; words stand apart by one blank or two, and a
+// word is split only with a hyphen between two letters.
+void ExpectJustified(const TextScreen& s, int first, int last,
+                     bool short_last) {
+  for (int row = first; row <= last; ++row) {
+    const auto [begin, end] = SpanOf(s, row);
+    if (row < last || !short_last) {
+      EXPECT_EQ(end, 75) << "row " << row;
+    } else {
+      EXPECT_LE(end, 75) << "row " << row;
+    }
+    const std::string text = s.RowText(row).substr(begin - 1, end - begin + 1);
     EXPECT_EQ(text.find("   "), std::string::npos) << "row " << row;
     if (text.back() == '-') {
       EXPECT_TRUE(IsLetter(text[text.size() - 2])) << "row " << row;
-      ASSERT_LT(row, 20) << "the page ends on a whole word";
+      ASSERT_LT(row, last) << "the text ends on a whole word";
       const uint8_t next = s.At(row + 1, SpanOf(s, row + 1).first).character;
       EXPECT_TRUE(IsLetter(next)) << "row " << row + 1;
     }
@@ -87,6 +89,23 @@ TEST(IntroPagesTest, PageOneIsJustifiedAndHyphenatedBetweenLetters) {
   }
 }
 
+TEST(IntroPagesTest, PageOneIsJustifiedAndHyphenatedBetweenLetters) {
+  MemoryConsole m;
+  m.script.AddTyped("ab");
+  ExpectJustified(RunIntro(InMenuColours(m)).one, 6, 20, false);
+}
+
+// Page 2 has no paragraph indent: its twelve lines all start on column 6.
+TEST(IntroPagesTest, PageTwoIsOneJustifiedTextFromColumnSix) {
+  MemoryConsole m;
+  m.script.AddTyped("ab");
+  const TextScreen s = RunIntro(InMenuColours(m)).two;
+  for (int row = 8; row <= 19; ++row) {
+    EXPECT_EQ(SpanOf(s, row).first, 6) << "row " << row;
+  }
+  ExpectJustified(s, 8, 19, true);
+}
+
 TEST(IntroPagesTest, PageTwoRows) {
   MemoryConsole m;
   m.script.AddTyped("ab");
@@ -97,11 +116,6 @@ TEST(IntroPagesTest, PageTwoRows) {
   EXPECT_EQ(BodyOf(s, 6), ExpectedBody({{25, kTitle}}));
   EXPECT_EQ(BodyOf(s, 21),
             ExpectedBody({{24, "Premi un tasto per tornare al menu"}}));
-  for (int row = 8; row <= 19; ++row) {
-    const auto [first, last] = SpanOf(s, row);
-    EXPECT_TRUE(first == 6 || first == 10) << "row " << row;
-    EXPECT_LE(last, 75) << "row " << row;
-  }
   // Page 2 is cleared before it is drawn: nothing of page 1 is left.
   EXPECT_EQ(s.RowText(1), std::string(80, ' '));
   EXPECT_EQ(s.RowText(24), std::string(80, ' '));

@@ -1,9 +1,11 @@
 #include "quirnaldo_dat/content_rules.h"
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 #include "quirnaldo_dat/cp437_text.h"
+#include "quirnaldo_dat/key_match.h"
 #include "quirnaldo_dat/source_parser.h"
 
 namespace quirnaldo::data {
@@ -56,11 +58,32 @@ void CheckFruitNames(const std::string& file, int record_line,
   }
 }
 
+// A reader looks the plant up by its scientific name, so the page gives it
+// in brackets: a capitalised genus and a lower-case species, a hybrid's "x"
+// between them allowed ("(Prunus avium)", "(Fragaria x ananassa)").
+bool HasLatinName(const FruitPage& page) {
+  static const std::regex kLatinName(
+      R"(\([A-Z][a-z]+ (x )?[a-z]{2,}(-[a-z]+)?[ ,;)])");
+  return std::regex_search(GroupText(page.lines, kCharacteristicLines),
+                           kLatinName);
+}
+
 }  // namespace
 
 void CheckFruitPages(const FruitSource& source, Problems& problems) {
   for (const FruitPage& page : source.pages) {
     CheckLinesFilled(source.file, page.lines, problems);
+  }
+}
+
+void CheckLatinNames(const FruitSource& source, Problems& problems) {
+  for (const FruitPage& page : source.pages) {
+    if (!page.lines.empty() && !HasLatinName(page)) {
+      problems.push_back(
+          {source.file, page.line,
+           "no Latin name in the Caratteristiche lines: write genus and "
+           "species in brackets, as \"(Prunus avium)\""});
+    }
   }
 }
 

@@ -201,6 +201,7 @@ Problems CheckDataFolder(const std::filesystem::path& folder,
   Problems problems;
   const DataSet data_set = LoadDataSet(folder, catalog, problems);
   CheckSources(data_set, catalog, problems);
+  if (data_set.fruits) CheckLatinNames(*data_set.fruits, problems);
   CheckCrossReferences(data_set, catalog, problems);
   return problems;
 }

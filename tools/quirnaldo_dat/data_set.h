@@ -42,7 +42,8 @@ void CheckSources(const DataSet& data_set, const Catalog& catalog,
 void CheckCrossReferences(const DataSet& data_set, const Catalog& catalog,
                           Problems& problems);
 
-// The whole set of rules, as `check` applies them.
+// The whole set of rules, as `check` applies them: those of the sources,
+// the Latin name on every fruit page and the cross-references.
 Problems CheckDataFolder(const std::filesystem::path& folder,
                          const Catalog& catalog);
 
