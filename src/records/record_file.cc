@@ -13,7 +13,7 @@
 
 #include "console/fatal_error.h"
 #include "records/case_variant.h"
-#include "records/file_error.h"
+#include "console/file_error.h"
 
 namespace quirnaldo {
 
