@@ -56,7 +56,7 @@ TEST(ElementListTest, DrawsTheFramedListInTheCurrentColours) {
   TextScreen screen;
   screen.SetColors(15, 4);
   screen.ClearScreen();
-  ElementList(screen);
+  DrawListPage(screen, kElementListPage);
   std::map<int, std::string> rows = {
       {2, Border("╔", "╗")},
       {5,
