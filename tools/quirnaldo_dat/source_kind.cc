@@ -7,6 +7,9 @@ namespace quirnaldo::data {
 
 namespace {
 
+static_assert(std::ssize(kFruitPageLines) == kFruitRecord.line_count &&
+              std::ssize(kProfileLines) == kElementProfileRecord.line_count);
+
 std::string_view Stem(std::string_view file_name) {
   return file_name.substr(0, file_name.find('.'));
 }

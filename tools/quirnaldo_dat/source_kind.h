@@ -108,9 +108,6 @@ inline constexpr std::array<TextLineSpec, 7> kProfileLines = {{
 }};
 inline constexpr std::array<LineGroup, 2> kProfileGroups = {{{0, 4}, {4, 3}}};
 
-static_assert(std::ssize(kFruitPageLines) == kFruitRecord.line_count &&
-              std::ssize(kProfileLines) == kElementProfileRecord.line_count);
-
 // The key lines of each source. The first three and "chiavi" only serve the
 // checker; "frutti" and "breve" carry data of the binary file.
 inline constexpr std::string_view kCharacteristicsKey = "caratteristiche";
