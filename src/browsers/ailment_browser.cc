@@ -1,19 +1,21 @@
 #include "browsers/ailment_browser.h"
 
-#include <span>
-
+#include "browsers/list_browser.h"
 #include "browsers/list_grids.h"
-#include "browsers/list_names.h"
-#include "browsers/two_page_browser.h"
+#include "browsers/two_page_list.h"
 
 namespace quirnaldo {
 
 namespace {
 
-// The name, then six fruits: the whole record.
-constexpr int kFieldWidths[] = {35, 15, 15, 15, 15, 15, 15};
+constexpr auto kFirstPageTexts = TwoPageTexts(30, "Elenco affezioni curate");
+constexpr auto kSecondPageTexts = TwoPageTexts(30, "Elenco affezioni   (2)");
+constexpr ListPage kListPages[] = {
+    {kFirstPageTexts, kAilmentLists[0], kTwoPageHelp},
+    {kSecondPageTexts, kAilmentLists[1], kTwoPageHelp},
+};
 
-constexpr RecordPageLine kRecordPage[] = {
+constexpr RecordPageLine kPageLines[] = {
     {},
     {},
     {"    N. ## - & ", true, {1}},
@@ -40,33 +42,15 @@ constexpr RecordPageLine kRecordPage[] = {
      "                    "},
 };
 
-constexpr TwoPageBrowserSpec kAilments = {
-    .file_name = "AFFEFRU.DAT",
-    .record_length = 125,
-    .field_widths = kFieldWidths,
-    .foreground = 10,  // light green
-    .background = 5,   // on magenta
-    .pages = {{
-        {
-            .heading = "Elenco affezioni curate",
-            .heading_column = 30,
-            .names = std::span(kAilmentNames).first<26>(),
-            .right_number_column = 42,
-            .grid = kAilmentGrids[0],
-        },
-        {
-            .heading = "Elenco affezioni   (2)",
-            .heading_column = 30,
-            .names = std::span(kAilmentNames).subspan<26, 26>(),
-            .right_number_column = 42,
-            .grid = kAilmentGrids[1],
-        },
-    }},
-    .record_page = kRecordPage,
+constexpr ListBrowserSpec kAilments = {
+    .record = kAilmentRecord,
+    .colours = kAilmentColours,
+    .pages = kListPages,
+    .record_page = {.lines = kPageLines},
 };
 
 }  // namespace
 
-void AilmentBrowser(Console& console) { TwoPageBrowser(console, kAilments); }
+void AilmentBrowser(Console& console) { ListBrowser(console, kAilments); }
 
 }  // namespace quirnaldo

@@ -1,19 +1,22 @@
 #include "browsers/characteristic_browser.h"
 
-#include <span>
-
+#include "browsers/list_browser.h"
 #include "browsers/list_grids.h"
-#include "browsers/list_names.h"
-#include "browsers/two_page_browser.h"
+#include "browsers/two_page_list.h"
 
 namespace quirnaldo {
 
 namespace {
 
-// The name, then five fruits; the last 5 bytes of a record belong to none.
-constexpr int kFieldWidths[] = {40, 15, 15, 15, 15, 15};
+constexpr auto kFirstPageTexts = TwoPageTexts(31, "Elenco  Caratteristiche");
+constexpr auto kSecondPageTexts =
+    TwoPageTexts(28, "Elenco  Caratteristiche (2)");
+constexpr ListPage kListPages[] = {
+    {kFirstPageTexts, kCharacteristicLists[0], kTwoPageHelp},
+    {kSecondPageTexts, kCharacteristicLists[1], kTwoPageHelp},
+};
 
-constexpr RecordPageLine kRecordPage[] = {
+constexpr RecordPageLine kPageLines[] = {
     {},
     {},
     {"       N. ## - & ", true, {1}},
@@ -39,35 +42,17 @@ constexpr RecordPageLine kRecordPage[] = {
      "                    "},
 };
 
-constexpr TwoPageBrowserSpec kCharacteristics = {
-    .file_name = "CARAFRU.DAT",
-    .record_length = 120,
-    .field_widths = kFieldWidths,
-    .foreground = 14,  // yellow
-    .background = 2,   // on green
-    .pages = {{
-        {
-            .heading = "Elenco  Caratteristiche",
-            .heading_column = 31,
-            .names = std::span(kCharacteristicNames).first<26>(),
-            .right_number_column = 40,
-            .grid = kCharacteristicGrids[0],
-        },
-        {
-            .heading = "Elenco  Caratteristiche (2)",
-            .heading_column = 28,
-            .names = std::span(kCharacteristicNames).subspan<26, 26>(),
-            .right_number_column = 42,
-            .grid = kCharacteristicGrids[1],
-        },
-    }},
-    .record_page = kRecordPage,
+constexpr ListBrowserSpec kCharacteristics = {
+    .record = kCharacteristicRecord,
+    .colours = kCharacteristicColours,
+    .pages = kListPages,
+    .record_page = {.lines = kPageLines},
 };
 
 }  // namespace
 
 void CharacteristicBrowser(Console& console) {
-  TwoPageBrowser(console, kCharacteristics);
+  ListBrowser(console, kCharacteristics);
 }
 
 }  // namespace quirnaldo

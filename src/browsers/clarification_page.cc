@@ -1,13 +1,11 @@
 #include "browsers/clarification_page.h"
 
+#include "browsers/list_grids.h"
 #include "browsers/list_screen.h"
 
 namespace quirnaldo {
 
 namespace {
-
-constexpr int kWhite = 15;
-constexpr int kRed = 4;
 
 // Two paragraphs, rows 6-11 and 12-18: a paragraph's first line from column
 // 13, the others from column 7, words split between syllables.
@@ -40,7 +38,9 @@ constexpr FramedText kTexts[] = {
 void ClarificationPage(Console& console) {
   TextScreen& screen = console.screen;
   screen.ClearScreen();
-  screen.SetColors(kWhite, kRed);
+  // White on red, which the element profiles' list keeps.
+  screen.SetColors(kElementProfileColours.foreground,
+                   kElementProfileColours.background);
   screen.ClearScreen();
   screen.Panel(2, 23);
   DrawFramedTexts(screen, kTexts);

@@ -2,21 +2,14 @@
 
 #include "browsers/clarification_page.h"
 #include "browsers/element_list.h"
+#include "browsers/list_browser.h"
 #include "browsers/list_grids.h"
-#include "browsers/record_page.h"
-#include "browsers/selection_grid.h"
-#include "records/record_file.h"
 
 namespace quirnaldo {
 
 namespace {
 
-constexpr std::string_view kFileName = "CAREFRU.DAT";
-constexpr int kRecordLength = 600;
-// The element's name, its characteristics (4 lines), what a lack of it
-// causes (3 lines), six fruits; bytes 495-599 belong to none.
-constexpr int kFieldWidths[] = {15, 60, 60, 60, 60, 60, 60,
-                                60, 10, 10, 10, 10, 10, 10};
+constexpr ListPage kListPages[] = {kElementListPage};
 
 constexpr std::string_view kMoreText = "                   &";
 constexpr RecordPageLine kProfilePage[] = {
@@ -48,13 +41,6 @@ constexpr RecordPageLine kProfilePage[] = {
 constexpr std::string_view kRefusal =
     "Numero di codice errato.Inserire un codice corretto";
 
-void ShowProfilePage(Console& console, const RecordFile& file,
-                     int record_number) {
-  console.screen.ClearScreen();
-  WriteRecordPage(console.screen, kProfilePage, file, record_number);
-  console.keys.WaitKey();
-}
-
 // The message stays until a key is pressed; keys typed before it showed
 // are dropped, so that it cannot flash by unread.
 void RefuseCode(Console& console) {
@@ -64,34 +50,23 @@ void RefuseCode(Console& console) {
   console.keys.WaitKey();
 }
 
-// The list and its profile pages until M (true) or a code the file holds
-// no whole record for (false).
-bool ChooseProfiles(Console& console, RecordFile& file) {
-  for (;;) {
-    console.screen.ClearScreen();
-    // The colours are the note's white on red.
-    ElementList(console.screen);
-    const GridResult result = Choose(console, kElementProfileGrid);
-    if (result.end != GridEnd::kConfirmed) return true;
-    file.ReadRecord(result.record_number);
-    if (file.EndOfFile()) return false;
-    ShowProfilePage(console, file, result.record_number);
-  }
+void ShowNote(Console& console) {
+  console.screen.ClearScreen();
+  ClarificationPage(console);
 }
+
+constexpr ListBrowserSpec kProfiles = {
+    .record = kElementProfileRecord,
+    .colours = kElementProfileColours,
+    .keeps_colours = true,
+    .pages = kListPages,
+    .record_page = {.lines = kProfilePage},
+    .opening = ShowNote,
+    .refusal = RefuseCode,
+};
 
 }  // namespace
 
-void ElementProfileView(Console& console) {
-  console.screen.ClearScreen();
-  RecordFile file = RecordFile::Open(kFileName, kRecordLength,
-                                     FieldLayout(std::span(kFieldWidths)));
-  for (;;) {
-    console.screen.ClearScreen();
-    ClarificationPage(console);
-    if (ChooseProfiles(console, file)) break;
-    RefuseCode(console);
-  }
-  file.Close();
-}
+void ElementProfileView(Console& console) { ListBrowser(console, kProfiles); }
 
 }  // namespace quirnaldo

@@ -20,22 +20,28 @@ void DrawFramedTexts(TextScreen& screen, std::span<const FramedText> rows) {
   }
 }
 
-void DrawListEntries(TextScreen& screen, const ListEntries& entries) {
-  const int count = static_cast<int>(entries.names.size());
-  const int columns = (count + entries.rows - 1) / entries.rows;
-  for (int row = 0; row < entries.rows; ++row) {
+void DrawListEntries(TextScreen& screen, const ListGeometry& list) {
+  const int count = static_cast<int>(list.names.size());
+  const int columns = (count + list.rows - 1) / list.rows;
+  for (int row = 0; row < list.rows; ++row) {
     std::vector<std::string> texts;
     std::vector<PlacedText> placed;
     texts.reserve(columns);
     for (int column = 0; column < columns; ++column) {
-      const int index = column * entries.rows + row;
+      const int index = column * list.rows + row;
       if (index >= count) continue;
-      texts.push_back(
-          EntryText(entries.first_number + index, entries.names[index]));
-      placed.push_back({entries.number_columns[column], texts.back()});
+      texts.push_back(EntryText(list.first_number + index, list.names[index]));
+      placed.push_back({list.number_columns[column], texts.back()});
     }
-    WriteFrameLine(screen, entries.first_row + row, FramedRow(placed));
+    WriteFrameLine(screen, list.first_row + row, FramedRow(placed));
   }
+}
+
+void DrawListPage(TextScreen& screen, const ListPage& page) {
+  screen.Panel(2, 23);
+  DrawFramedTexts(screen, page.texts);
+  DrawListEntries(screen, page.list);
+  DrawFramedTexts(screen, page.help);
 }
 
 }  // namespace quirnaldo

@@ -4,9 +4,9 @@
 
 namespace quirnaldo {
 
-void WriteRecordPage(TextScreen& screen, std::span<const RecordPageLine> lines,
+void WriteRecordPage(TextScreen& screen, const RecordPage& page,
                      const RecordFile& file, int record_number) {
-  for (const RecordPageLine& line : lines) {
+  for (const RecordPageLine& line : page.lines) {
     std::vector<UsingItem> items;
     if (line.number) items.emplace_back(static_cast<long long>(record_number));
     for (int field : line.fields) {
@@ -18,6 +18,10 @@ void WriteRecordPage(TextScreen& screen, std::span<const RecordPageLine> lines,
     } else {
       screen.WriteUsing(Cp437(line.pattern), items);
     }
+  }
+  if (page.prompt.row > 0) {
+    screen.MoveCursor(page.prompt.row, page.prompt.column);
+    screen.WriteLine(Cp437(page.prompt.text));
   }
 }
 

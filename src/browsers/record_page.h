@@ -22,8 +22,21 @@ struct RecordPageLine {
   std::array<int, 3> fields = {};
 };
 
-// Writes the lines from the cursor on, each ending with a line break.
-void WriteRecordPage(TextScreen& screen, std::span<const RecordPageLine> lines,
+// A line (UTF-8) written from its own place, 1-based; row 0 is none.
+struct PlacedLine {
+  int row = 0;
+  int column = 0;
+  std::string_view text;
+};
+
+struct RecordPage {
+  std::span<const RecordPageLine> lines;  // from row 1
+  PlacedLine prompt = {};                 // after the lines
+};
+
+// Writes the lines from the cursor on, each ending with a line break, then
+// the prompt.
+void WriteRecordPage(TextScreen& screen, const RecordPage& page,
                      const RecordFile& file, int record_number);
 
 }  // namespace quirnaldo

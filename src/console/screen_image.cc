@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/fatal_error.h"
+#include "console/file_error.h"
 
 namespace quirnaldo {
 
@@ -19,31 +20,9 @@ constexpr ErrorSite kReadSite{"PICTURE", 0x1400, 0x0058};
 constexpr ErrorSite kShortSite{"PICTURE", 0x1400, 0x0086};
 
 constexpr const char* kBadFileMode = "Bad file mode";
-constexpr const char* kDeviceError = "Device I/O error";
-constexpr const char* kAccessError = "Path/File access error";
 
-// How the system's failures read as the program's run-time messages.
-struct ErrnoMessage {
-  int error;
-  const char* message;
-};
-constexpr ErrnoMessage kErrnoMessages[] = {
-    {ENOENT, "File not found"},
-    {ENOTDIR, "File not found"},
-    {EACCES, "Permission denied"},
-    {EPERM, "Permission denied"},
-    {EISDIR, kAccessError},
-    {ENXIO, "Disk not ready"},
-    {ENODEV, "Disk not ready"},
-    {ENOMEDIUM, "Disk not ready"},
-    {EMEDIUMTYPE, "Disk-media error"},
-};
-
-[[noreturn]] void Fail(int error, const char* otherwise, ErrorSite site) {
-  for (const ErrnoMessage& entry : kErrnoMessages) {
-    if (entry.error == error) throw FatalError(entry.message, site);
-  }
-  throw FatalError(otherwise, site);
+[[noreturn]] void Fail(int error, FileStep step, ErrorSite site) {
+  throw FatalError(std::string(MessageForError(error, step)), site);
 }
 
 // The file, open for reading only, closed on every way out.
@@ -54,7 +33,7 @@ class ReadOnlyFile {
   explicit ReadOnlyFile(const std::string& name)
       : fd_(::open(name.c_str(),
                    O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
-    if (fd_ < 0) Fail(errno, kAccessError, kOpenSite);
+    if (fd_ < 0) Fail(errno, FileStep::kLoad, kOpenSite);
   }
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
@@ -68,7 +47,7 @@ class ReadOnlyFile {
       if (got == 0) break;
       if (got < 0) {
         if (errno == EINTR) continue;
-        Fail(errno, kDeviceError, kReadSite);
+        Fail(errno, FileStep::kRead, kReadSite);
       }
       done += static_cast<size_t>(got);
     }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/fatal_error.h"
-#include "records/file_error.h"
+#include "console/file_error.h"
 
 namespace quirnaldo {
 

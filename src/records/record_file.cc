@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "console/fatal_error.h"
+#include "console/file_error.h"
 #include "records/case_variant.h"
-#include "records/file_error.h"
 
 namespace quirnaldo {
 

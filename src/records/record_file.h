@@ -40,7 +40,6 @@ class RecordFile {
   void Close();
 
   bool is_open() const { return descriptor_ >= 0; }
-  int record_length() const { return record_length_; }
   // The name the file was found under.
   const std::string& name() const { return name_; }
 

@@ -18,6 +18,7 @@
 #include "support/picture_fixture.h"
 #include "support/scripted_keys.h"
 #include "support/temp_folder.h"
+#include "support/test_keys.h"
 
 namespace quirnaldo {
 namespace {
@@ -31,9 +32,9 @@ using testing::ScreenText;
 constexpr const char* kDataFiles[] = {
     "FRUTTA.DAT", "CARAFRU.DAT", "AFFEFRU.DAT", "Elecofru.dat", "CAREFRU.DAT"};
 
-const Key kDown = Key::Extended(scan::kDown);
-const Key kEnter = Key::Char(keycode::kEnter);
-const Key kAnyKey = Key::Char('x');
+using testing::kAnyKey;
+using testing::kDown;
+using testing::kEnter;
 
 // What a file is: its bytes and when it was last written.
 struct FileState {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scripted_keys.h"
+#include "support/test_keys.h"
 
 namespace quirnaldo {
 namespace {
@@ -167,8 +168,8 @@ TEST_P(MainMenuRejectTest, AsksAgainUntilAValidChoice) {
   EXPECT_EQ(placeholder_at_each_wait, all_placeholders);
 }
 
-const Key kEnter = Key::Char(13);
-const Key kEscape = Key::Char(27);
+using ::quirnaldo::testing::kEnter;
+using ::quirnaldo::testing::kEscape;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainMenuRejectTest,

@@ -12,6 +12,7 @@
 #include "support/screen_lines.h"
 #include "support/scripted_keys.h"
 #include "support/temp_folder.h"
+#include "support/test_keys.h"
 #include "support/wait_recorder.h"
 
 namespace quirnaldo {
@@ -28,10 +29,10 @@ using testing::RunHasAttribute;
 using testing::ScreenText;
 using testing::WriteFileBytes;
 
-const Key kUp = Key::Extended(scan::kUp);
-const Key kDown = Key::Extended(scan::kDown);
-const Key kLeft = Key::Extended(scan::kLeft);
-const Key kEnter = Key::Char(keycode::kEnter);
+using testing::kDown;
+using testing::kEnter;
+using testing::kLeft;
+using testing::kUp;
 
 const std::vector<int> kWidths = {20, 15, 15, 15, 15, 15};
 constexpr uint8_t kList = 0x3E;  // yellow on cyan
@@ -56,7 +57,7 @@ TEST(ElementListTest, DrawsTheFramedListInTheCurrentColours) {
   TextScreen screen;
   screen.SetColors(15, 4);
   screen.ClearScreen();
-  ElementList(screen);
+  DrawListPage(screen, kElementListPage);
   std::map<int, std::string> rows = {
       {2, Border("╔", "╗")},
       {5,

@@ -10,6 +10,7 @@
 #include "support/screen_lines.h"
 #include "support/scripted_keys.h"
 #include "support/temp_folder.h"
+#include "support/test_keys.h"
 #include "support/wait_recorder.h"
 
 namespace quirnaldo {
@@ -25,11 +26,11 @@ using testing::RunHasAttribute;
 using testing::ScreenText;
 using testing::WriteFileBytes;
 
-const Key kUp = Key::Extended(scan::kUp);
-const Key kDown = Key::Extended(scan::kDown);
-const Key kLeft = Key::Extended(scan::kLeft);
-const Key kEnter = Key::Char(keycode::kEnter);
-const Key kAnyKey = Key::Char('x');
+using testing::kAnyKey;
+using testing::kDown;
+using testing::kEnter;
+using testing::kLeft;
+using testing::kUp;
 
 const std::vector<int> kWidths = {15, 60, 60, 60, 60, 60, 60,
                                   60, 10, 10, 10, 10, 10, 10};

@@ -12,6 +12,7 @@
 #include "support/screen_lines.h"
 #include "support/scripted_keys.h"
 #include "support/temp_folder.h"
+#include "support/test_keys.h"
 #include "support/wait_recorder.h"
 
 namespace quirnaldo {
@@ -27,9 +28,9 @@ using testing::RunHasAttribute;
 using testing::ScreenText;
 using testing::WriteFileBytes;
 
-const Key kUp = Key::Extended(scan::kUp);
-const Key kDown = Key::Extended(scan::kDown);
-const Key kEnter = Key::Char(keycode::kEnter);
+using testing::kDown;
+using testing::kEnter;
+using testing::kUp;
 
 const std::vector<int> kWidths = {15, 55, 55, 55, 55, 55, 55,
                                   55, 55, 55, 55, 55, 55, 55};

@@ -7,6 +7,7 @@
 #include "support/record_bytes.h"
 #include "support/scripted_keys.h"
 #include "support/temp_folder.h"
+#include "support/test_keys.h"
 #include "support/wait_recorder.h"
 
 namespace quirnaldo {
@@ -19,10 +20,10 @@ using testing::Records;
 using testing::ScreenText;
 using testing::WaitRecorder;
 
-const Key kUp = Key::Extended(scan::kUp);
-const Key kDown = Key::Extended(scan::kDown);
-const Key kRight = Key::Extended(scan::kRight);
-const Key kEnter = Key::Char(keycode::kEnter);
+using testing::kDown;
+using testing::kEnter;
+using testing::kRight;
+using testing::kUp;
 
 class ProgramDispatchTest : public testing::TempFolderTest {};
 

@@ -7,18 +7,19 @@
 
 #include "browsers/list_grids.h"
 #include "support/scripted_keys.h"
+#include "support/test_keys.h"
 
 namespace quirnaldo {
 namespace {
 
 using testing::MemoryConsole;
 
-const Key kUp = Key::Extended(scan::kUp);
-const Key kDown = Key::Extended(scan::kDown);
-const Key kLeft = Key::Extended(scan::kLeft);
-const Key kRight = Key::Extended(scan::kRight);
-const Key kSpace = Key::Char(' ');
-const Key kEnter = Key::Char(keycode::kEnter);
+using testing::kDown;
+using testing::kEnter;
+using testing::kLeft;
+using testing::kRight;
+using testing::kSpace;
+using testing::kUp;
 
 // Where each list's bar stands on the screen, in 1-based screen rows and
 // columns as the list screens are laid out.

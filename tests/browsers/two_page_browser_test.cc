@@ -11,6 +11,7 @@
 #include "support/screen_lines.h"
 #include "support/scripted_keys.h"
 #include "support/temp_folder.h"
+#include "support/test_keys.h"
 #include "support/wait_recorder.h"
 
 namespace quirnaldo {
@@ -28,12 +29,12 @@ using testing::RunHasAttribute;
 using testing::ScreenText;
 using testing::WriteFileBytes;
 
-const Key kUp = Key::Extended(scan::kUp);
-const Key kDown = Key::Extended(scan::kDown);
-const Key kLeft = Key::Extended(scan::kLeft);
-const Key kRight = Key::Extended(scan::kRight);
-const Key kEnter = Key::Char(keycode::kEnter);
-const Key kAnyKey = Key::Char('x');
+using testing::kAnyKey;
+using testing::kDown;
+using testing::kEnter;
+using testing::kLeft;
+using testing::kRight;
+using testing::kUp;
 
 const std::vector<int> kCharacteristicWidths = {40, 15, 15, 15, 15, 15};
 const std::vector<int> kAilmentWidths = {35, 15, 15, 15, 15, 15, 15};

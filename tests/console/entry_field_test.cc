@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scripted_keys.h"
+#include "support/test_keys.h"
 
 namespace quirnaldo {
 namespace {
@@ -44,10 +45,10 @@ TEST_P(EntryFieldTest, ReturnsTextAndLeavesField) {
   EXPECT_FALSE(m.screen.cursor_visible());
 }
 
-const Key kEnter = Key::Char(13);
-const Key kEscape = Key::Char(27);
-const Key kBackspace = Key::Char(8);
-const Key kLeft = Key::Extended(scan::kLeft);
+using ::quirnaldo::testing::kBackspace;
+using ::quirnaldo::testing::kEnter;
+using ::quirnaldo::testing::kEscape;
+using ::quirnaldo::testing::kLeft;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EntryFieldTest,

@@ -94,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         PaletteCase{0, 4, {0, 2, 4, 6}}, PaletteCase{0, 0, {0, 2, 4, 6}},
         // Odd palettes: cyan, magenta, light grey.
         PaletteCase{0, 1, {0, 3, 5, 7}}, PaletteCase{0, 5, {0, 3, 5, 7}},
-        PaletteCase{1, 3, {1, 3, 5, 7}}, PaletteCase{14, 2, {14, 2, 4, 6}}));
+        PaletteCase{1, 3, {1, 3, 5, 7}}, PaletteCase{14, 2, {14, 2, 4, 6}}),
+    [](const auto& info) {
+      return "Background" + std::to_string(info.param.background) + "Palette" +
+             std::to_string(info.param.palette);
+    });
 
 TEST(PictureMemoryTest, GraphicsModeStartsClearInTheFirstPalette) {
   TextScreen screen;

@@ -122,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, WriteLineTest,
                          ::testing::Values(LineBreakCase{22, false, 23},
                                            LineBreakCase{23, false, 24},
                                            LineBreakCase{24, true, 24},
-                                           LineBreakCase{25, true, 24}));
+                                           LineBreakCase{25, true, 24}),
+                         [](const auto& info) {
+                           return "Row" + std::to_string(info.param.row);
+                         });
 
 TEST(TextScreenTest, EightyCharactersThenLineBreakLeaveOneRow) {
   TextScreen screen;

@@ -34,7 +34,13 @@ INSTANTIATE_TEST_SUITE_P(Signs, DivisionTest,
                                            DivisionCase{1, 3, 0, 1, 0},
                                            DivisionCase{-1, 3, -1, 0, 0},
                                            DivisionCase{2, 3, 0, 1, 1},
-                                           DivisionCase{-2, 3, -1, 0, -1}));
+                                           DivisionCase{-2, 3, -1, 0, -1}),
+                         [](const auto& info) {
+                           const DivisionCase& c = info.param;
+                           return (c.a < 0 ? "Minus" : "") +
+                                  std::to_string(c.a < 0 ? -c.a : c.a) + "By" +
+                                  std::to_string(c.b);
+                         });
 
 TEST(SquareRootFloorTest, IsTheLargestRootNotAbove) {
   for (int64_t n : {0LL, 1LL, 2LL, 3LL, 4LL, 15LL, 16LL, 17LL, 99980001LL,

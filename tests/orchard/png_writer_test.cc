@@ -64,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTripTest,
                          ::testing::Values(PngCase{1, 1, 1}, PngCase{5, 3, 1},
                                            PngCase{7, 2, 3},
                                            PngCase{320, 200, 1},
-                                           PngCase{320, 200, 2}));
+                                           PngCase{320, 200, 2}),
+                         [](const auto& info) {
+                           const PngCase& c = info.param;
+                           return std::to_string(c.width) + "x" +
+                                  std::to_string(c.height) + "Scale" +
+                                  std::to_string(c.scale);
+                         });
 
 TEST(PngWriterTest, RefusesAScaleOutOfRange) {
   EXPECT_THROW(EncodePng(IndexedImage(2, 2), 0), FatalError);

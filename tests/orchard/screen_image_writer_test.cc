@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         PixelByte{0, 1, kRed, 7 + 8192, 0x80},
         PixelByte{0, 2, kGreen, 7 + 80, 0x40},
         PixelByte{319, 198, kBrown, 7 + 99 * 80 + 79, 0x03},
-        PixelByte{319, 199, kGreen, 7 + 8192 + 99 * 80 + 79, 0x01}));
+        PixelByte{319, 199, kGreen, 7 + 8192 + 99 * 80 + 79, 0x01}),
+    [](const auto& info) {
+      return "X" + std::to_string(info.param.x) + "Y" +
+             std::to_string(info.param.y);
+    });
 
 // Read back through the display memory's own layout, the file's data shows
 // the picture it was made from, pixel for pixel.

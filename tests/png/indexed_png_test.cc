@@ -175,7 +175,11 @@ TEST_P(IndexedPngDepthTest, StoredPngDecodesToTheSamePixels) {
 INSTANTIATE_TEST_SUITE_P(Depths, IndexedPngDepthTest,
                          ::testing::Values(DepthCase{1, 8}, DepthCase{1, 11},
                                            DepthCase{2, 7}, DepthCase{4, 5},
-                                           DepthCase{8, 300}));
+                                           DepthCase{8, 300}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.bit_depth) +
+                                  "BitsWide" + std::to_string(info.param.width);
+                         });
 
 // A pixel the palette has no colour for, a palette too big for its depth,
 // and a depth PNG does not have are refused, not written as a broken file.

@@ -51,7 +51,10 @@ TEST_P(ZlibStoredTest, CompressedInflatesBackToItsData) {
 
 // Empty, one byte, a full block, one past it, several blocks.
 INSTANTIATE_TEST_SUITE_P(Sizes, ZlibStoredTest,
-                         ::testing::Values(0, 1, 65535, 65536, 140000));
+                         ::testing::Values(0, 1, 65535, 65536, 140000),
+                         [](const auto& info) {
+                           return std::to_string(info.param) + "Bytes";
+                         });
 
 }  // namespace
 }  // namespace quirnaldo

@@ -96,7 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Codes, NinthColumnTest,
                                            std::pair{uint8_t{0xC0}, true},
                                            std::pair{uint8_t{0xC4}, true},
                                            std::pair{uint8_t{0xDF}, true},
-                                           std::pair{uint8_t{0xE0}, false}));
+                                           std::pair{uint8_t{0xE0}, false}),
+                         [](const auto& info) {
+                           constexpr char kHex[] = "0123456789ABCDEF";
+                           const uint8_t code = info.param.first;
+                           return std::string("Code") + kHex[code >> 4] +
+                                  kHex[code & 0x0F];
+                         });
 
 TEST(ScreenRasterTest, TheBlinkBitDoesNotBrightenTheBackground) {
   TextScreen screen;

@@ -1,22 +1,14 @@
 #include "quirnaldo_dat/source_kind.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-
 #include "console/fatal_error.h"
+#include "records/case_variant.h"
 
 namespace quirnaldo::data {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
+static_assert(std::ssize(kFruitPageLines) == kFruitRecord.line_count &&
+              std::ssize(kProfileLines) == kElementProfileRecord.line_count);
 
 std::string_view Stem(std::string_view file_name) {
   return file_name.substr(0, file_name.find('.'));
@@ -35,9 +27,9 @@ std::optional<SourceKind> KindFromName(std::string_view file_name) {
   const size_t slash = file_name.find_last_of('/');
   if (slash != std::string_view::npos) file_name.remove_prefix(slash + 1);
   for (const KindInfo& info : kKinds) {
-    if (SameIgnoringCase(file_name, info.binary_name) ||
-        SameIgnoringCase(file_name, info.source_name) ||
-        SameIgnoringCase(file_name, Stem(info.source_name))) {
+    if (SameNameIgnoringCase(file_name, info.binary_name) ||
+        SameNameIgnoringCase(file_name, info.source_name) ||
+        SameNameIgnoringCase(file_name, Stem(info.source_name))) {
       return info.kind;
     }
   }

@@ -1,11 +1,14 @@
-// The five data files and their sources: names, record lengths, field widths
-// and the fixed line labels of each source.
+// The five data files and their sources: the sources' names and the fixed
+// line labels of each source; the files' names and layouts are the
+// program's.
 #ifndef QUIRNALDO_TOOLS_QUIRNALDO_DAT_SOURCE_KIND_H_
 #define QUIRNALDO_TOOLS_QUIRNALDO_DAT_SOURCE_KIND_H_
 
 #include <array>
 #include <optional>
 #include <string_view>
+
+#include "records/record_layout.h"
 
 namespace quirnaldo::data {
 
@@ -17,7 +20,19 @@ enum class SourceKind {
   kProfiles,
 };
 
+// A source and the data file built from it, whose name and record layout
+// are the program's own.
 struct KindInfo {
+  constexpr KindInfo(SourceKind kind, std::string_view source_name,
+                     const RecordLayout& record)
+      : kind(kind),
+        source_name(source_name),
+        binary_name(record.file_name),
+        record_length(record.record_length),
+        name_width(record.name_width),
+        fruit_count(record.fruit_count),
+        fruit_width(record.fruit_width) {}
+
   SourceKind kind;
   std::string_view source_name;  // under the source folder
   std::string_view binary_name;  // as the program opens it
@@ -28,12 +43,11 @@ struct KindInfo {
 };
 
 inline constexpr std::array<KindInfo, 5> kKinds = {{
-    {SourceKind::kFruits, "frutta.txt", "FRUTTA.DAT", 730, 15, 0, 0},
-    {SourceKind::kCharacteristics, "carafru.txt", "CARAFRU.DAT", 120, 40, 5,
-     15},
-    {SourceKind::kAilments, "affefru.txt", "AFFEFRU.DAT", 125, 35, 6, 15},
-    {SourceKind::kElements, "elecofru.txt", "Elecofru.dat", 100, 20, 5, 15},
-    {SourceKind::kProfiles, "carefru.txt", "CAREFRU.DAT", 600, 15, 6, 10},
+    {SourceKind::kFruits, "frutta.txt", kFruitRecord},
+    {SourceKind::kCharacteristics, "carafru.txt", kCharacteristicRecord},
+    {SourceKind::kAilments, "affefru.txt", kAilmentRecord},
+    {SourceKind::kElements, "elecofru.txt", kElementRecord},
+    {SourceKind::kProfiles, "carefru.txt", kElementProfileRecord},
 }};
 
 const KindInfo& InfoOf(SourceKind kind);
@@ -52,19 +66,19 @@ struct TextLineSpec {
 
 // The 13 lines of a fruit page, in record order.
 inline constexpr std::array<TextLineSpec, 13> kFruitPageLines = {{
-    {"Caratteristiche    | ", 55},
-    {"                   | ", 55},
-    {"                   | ", 55},
-    {"Proprietà          | ", 55},
-    {"                   | ", 55},
-    {"                   | ", 55},
-    {"Elementi contenuti | ", 55},
-    {"                   | ", 55},
-    {"Affezioni curate   | ", 55},
-    {"                   | ", 55},
-    {"Modo di impiego    | ", 55},
-    {"                   | ", 55},
-    {"Organi interessati | ", 55},
+    {"Caratteristiche    | ", kFruitRecord.line_width},
+    {"                   | ", kFruitRecord.line_width},
+    {"                   | ", kFruitRecord.line_width},
+    {"Proprietà          | ", kFruitRecord.line_width},
+    {"                   | ", kFruitRecord.line_width},
+    {"                   | ", kFruitRecord.line_width},
+    {"Elementi contenuti | ", kFruitRecord.line_width},
+    {"                   | ", kFruitRecord.line_width},
+    {"Affezioni curate   | ", kFruitRecord.line_width},
+    {"                   | ", kFruitRecord.line_width},
+    {"Modo di impiego    | ", kFruitRecord.line_width},
+    {"                   | ", kFruitRecord.line_width},
+    {"Organi interessati | ", kFruitRecord.line_width},
 }};
 
 // Which page lines each group of a fruit page covers: [first, first+count).
@@ -84,13 +98,13 @@ inline constexpr std::array<LineGroup, 6> kFruitPageGroups = {
 
 // The 7 lines of an element profile: characteristics, then deficiency.
 inline constexpr std::array<TextLineSpec, 7> kProfileLines = {{
-    {"Caratteristiche | ", 60},
-    {"                | ", 60},
-    {"                | ", 60},
-    {"                | ", 60},
-    {"Carenza         | ", 60},
-    {"                | ", 60},
-    {"                | ", 60},
+    {"Caratteristiche | ", kElementProfileRecord.line_width},
+    {"                | ", kElementProfileRecord.line_width},
+    {"                | ", kElementProfileRecord.line_width},
+    {"                | ", kElementProfileRecord.line_width},
+    {"Carenza         | ", kElementProfileRecord.line_width},
+    {"                | ", kElementProfileRecord.line_width},
+    {"                | ", kElementProfileRecord.line_width},
 }};
 inline constexpr std::array<LineGroup, 2> kProfileGroups = {{{0, 4}, {4, 3}}};
 

@@ -1,4 +1,4 @@
-#include "records/file_error.h"
+#include "console/file_error.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,14 @@ TEST(FileErrorTest, SystemErrorsMapToTheRunTimeMessages) {
       {ENOMEDIUM, FileStep::kCreate, "Disk not ready"},
       {EMEDIUMTYPE, FileStep::kOpen, "Disk-media error"},
       {EMEDIUMTYPE, FileStep::kRead, "Disk-media error"},
+      {ENOENT, FileStep::kLoad, "File not found"},
+      {ENOTDIR, FileStep::kLoad, "File not found"},
+      {EACCES, FileStep::kLoad, "Permission denied"},
+      {EPERM, FileStep::kLoad, "Permission denied"},
+      {ELOOP, FileStep::kLoad, "Path/File access error"},
+      {EIO, FileStep::kLoad, "Device I/O error"},
+      {ENXIO, FileStep::kLoad, "Disk not ready"},
+      {ENOENT, FileStep::kOpen, "Path/File access error"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MessageForError(c.error, c.step), c.message)

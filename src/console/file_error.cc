@@ -1,4 +1,4 @@
-#include "records/file_error.h"
+#include "console/file_error.h"
 
 #include <cerrno>
 #include <span>
@@ -34,6 +34,14 @@ constexpr ErrorMessage kOpenErrors[] = {
     {EROFS, kPermissionDenied},
 };
 
+// A file to load that is not there, or that the system refuses to open.
+constexpr ErrorMessage kLoadErrors[] = {
+    {ENOENT, kFileNotFound},
+    {ENOTDIR, kFileNotFound},
+    {EACCES, kPermissionDenied},
+    {EPERM, kPermissionDenied},
+};
+
 // A folder that refuses a new file is a path error; only a write-protected
 // medium is "Permission denied".
 constexpr ErrorMessage kCreateErrors[] = {
@@ -59,6 +67,8 @@ StepMessages MessagesOf(FileStep step) {
       return {kOpenErrors, kPathFileAccessError};
     case FileStep::kCreate:
       return {kCreateErrors, kPathFileAccessError};
+    case FileStep::kLoad:
+      return {kLoadErrors, kPathFileAccessError};
     case FileStep::kList:
       return {{}, kPathFileAccessError};
     case FileStep::kRead:

@@ -1,12 +1,13 @@
-// The run-time messages of the record files, and the operating system's
-// errors mapped onto them.
-#ifndef QUIRNALDO_RECORDS_FILE_ERROR_H_
-#define QUIRNALDO_RECORDS_FILE_ERROR_H_
+// The run-time messages of the file operations (the record files, the
+// start-up picture), and the operating system's errors mapped onto them.
+#ifndef QUIRNALDO_CONSOLE_FILE_ERROR_H_
+#define QUIRNALDO_CONSOLE_FILE_ERROR_H_
 
 #include <string_view>
 
 namespace quirnaldo {
 
+inline constexpr std::string_view kFileNotFound = "File not found";
 inline constexpr std::string_view kBadRecordNumber = "Bad record number";
 inline constexpr std::string_view kFieldOverflow = "FIELD overflow";
 inline constexpr std::string_view kIllegalFunctionCall =
@@ -22,8 +23,9 @@ inline constexpr std::string_view kDeviceIoError = "Device I/O error";
 enum class FileStep {
   kOpen,    // opening an existing file, for reading and writing or reading
   kCreate,  // creating a missing file, empty
+  kLoad,    // opening for reading a file that must be there (the picture)
   kList,    // looking through the current folder for a name in other case
-  kRead,    // reading a record
+  kRead,    // reading a record or the picture
 };
 
 // The message for the `errno` value `error` met during `step`.
@@ -31,4 +33,4 @@ std::string_view MessageForError(int error, FileStep step);
 
 }  // namespace quirnaldo
 
-#endif  // QUIRNALDO_RECORDS_FILE_ERROR_H_
+#endif  // QUIRNALDO_CONSOLE_FILE_ERROR_H_
