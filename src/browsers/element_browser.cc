@@ -59,8 +59,9 @@ void ShowRecordPage(Console& console, RecordFile& file, int record_number) {
 
 void ElementBrowser(Console& console) {
   console.screen.ClearScreen();
-  RecordFile file = RecordFile::Open(kFileName, kRecordLength,
-                                     FieldLayout(std::span(kFieldWidths)));
+  RecordFile file =
+      RecordFile::Open(kFileName, kRecordLength,
+                       FieldLayout(std::span(kFieldWidths)), console.files);
   for (;;) {
     DrawList(console.screen);
     const GridResult result = Choose(console, kElementGrid);

@@ -83,8 +83,9 @@ bool ChooseProfiles(Console& console, RecordFile& file) {
 
 void ElementProfileView(Console& console) {
   console.screen.ClearScreen();
-  RecordFile file = RecordFile::Open(kFileName, kRecordLength,
-                                     FieldLayout(std::span(kFieldWidths)));
+  RecordFile file =
+      RecordFile::Open(kFileName, kRecordLength,
+                       FieldLayout(std::span(kFieldWidths)), console.files);
   for (;;) {
     console.screen.ClearScreen();
     ClarificationPage(console);

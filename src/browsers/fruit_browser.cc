@@ -87,8 +87,9 @@ void ShowRecordPage(Console& console, RecordFile& file, int record_number) {
 }  // namespace
 
 void FruitBrowser(Console& console) {
-  RecordFile file = RecordFile::Open(kFileName, kRecordLength,
-                                     FieldLayout(std::span(kFieldWidths)));
+  RecordFile file =
+      RecordFile::Open(kFileName, kRecordLength,
+                       FieldLayout(std::span(kFieldWidths)), console.files);
   for (;;) {
     DrawList(console.screen);
     const GridResult result = Choose(console, kFruitGrid);

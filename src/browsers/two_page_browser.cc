@@ -54,8 +54,9 @@ void SetPageColours(TextScreen& screen, const TwoPageBrowserSpec& spec) {
 void TwoPageBrowser(Console& console, const TwoPageBrowserSpec& spec) {
   TextScreen& screen = console.screen;
   screen.ClearScreen();
-  RecordFile file = RecordFile::Open(spec.file_name, spec.record_length,
-                                     FieldLayout(spec.field_widths));
+  RecordFile file =
+      RecordFile::Open(spec.file_name, spec.record_length,
+                       FieldLayout(spec.field_widths), console.files);
   int page = 0;
   SetPageColours(screen, spec);
   for (;;) {

@@ -46,6 +46,13 @@ constexpr ErrnoMessage kErrnoMessages[] = {
   throw FatalError(otherwise, site);
 }
 
+// A missing file is named in the error, so that the user can be told what
+// to put where.
+[[noreturn]] void FailToOpen(int error, const std::string& name) {
+  if (error == ENOENT) throw FatalError("File not found", kOpenSite, name);
+  Fail(error, kAccessError, kOpenSite);
+}
+
 // The file, open for reading only, closed on every way out.
 class ReadOnlyFile {
  public:
@@ -54,7 +61,7 @@ class ReadOnlyFile {
   explicit ReadOnlyFile(const std::string& name)
       : fd_(::open(name.c_str(),
                    O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
-    if (fd_ < 0) Fail(errno, kAccessError, kOpenSite);
+    if (fd_ < 0) FailToOpen(errno, name);
   }
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
