@@ -5,10 +5,11 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
+PACKAGE_BUILD ?= $(BUILD)/package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-fast test-sanitize fuzz deps bench clean
+.PHONY: all build run test test-fast test-sanitize fuzz deps bench package clean
 
 all: build
 
@@ -46,6 +47,12 @@ fuzz:
 
 bench: build
 	bash bench/run.sh $(BUILD)
+
+# The Debian package, build/quirnaldo_<version>_<arch>.deb: a build of its
+# own with Debian's build flags, laid out as Debian lays out its games, made
+# by CPack from the install rules.
+package:
+	bash packaging/make-package.sh $(PACKAGE_BUILD) $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
