@@ -13,6 +13,15 @@ bench=$build/bench
 mkdir -p "$build/data"
 cd "$build/data"
 
+missing_tools=()
+for tool in strace dialog; do
+  command -v "$tool" >/dev/null || missing_tools+=("$tool")
+done
+if ((${#missing_tools[@]})); then
+  echo "bench: ${missing_tools[*]} missing, so their figures are skipped;" \
+    "tools/install-deps.sh installs them (Debian packages: ${missing_tools[*]})"
+fi
+
 figures=()
 run() {
   local line
