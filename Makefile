@@ -1,19 +1,27 @@
 # Thin wrapper over CMake: `make run` builds and starts Quirnaldo on its
 # bundled data, `make test` builds and runs every test.
 BUILD ?= build
+# make run's own build: the program, the data tool and the data, nothing
+# else, so that it needs only a compiler, CMake, Ninja and zlib.
+RUN_BUILD ?= build-run
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
+PACKAGE_BUILD ?= $(BUILD)/package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-fast test-sanitize fuzz deps bench clean
+.PHONY: all build run run-build test test-fast test-sanitize fuzz deps \
+  deps-run bench package clean
 
 all: build
 
 deps:
 	@bash tools/install-deps.sh
+
+deps-run:
+	@bash tools/install-deps.sh --run
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
@@ -21,8 +29,15 @@ $(BUILD)/build.ninja:
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps build
-	cd $(BUILD)/data && ../quirnaldo
+$(RUN_BUILD)/build.ninja:
+	cmake -S . -B $(RUN_BUILD) -G Ninja -DQUIRNALDO_TESTS=OFF \
+	  -DQUIRNALDO_BENCH=OFF $(CMAKE_FLAGS)
+
+run-build: $(RUN_BUILD)/build.ninja
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target quirnaldo quirnaldo_data
+
+run: deps-run run-build
+	cd $(RUN_BUILD)/data && ../quirnaldo
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -44,8 +59,14 @@ test: deps test-fast test-sanitize
 fuzz:
 	FUZZ_BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) bash fuzz/run.sh $(FUZZ_SECONDS)
 
-bench: build
+bench: deps build
 	bash bench/run.sh $(BUILD)
 
+# The Debian package, build/quirnaldo_<version>_<arch>.deb: a build of its
+# own with Debian's build flags, laid out as Debian lays out its games, made
+# by CPack from the install rules.
+package:
+	bash packaging/make-package.sh $(PACKAGE_BUILD) $(BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

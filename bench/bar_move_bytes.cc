@@ -1,7 +1,8 @@
 // Bytes the renderer sends when a list's highlight bar moves down one entry,
 // for each of the seven lists in each colour mode, against the least any
 // renderer could send: for each of the two spans, a cursor move to its start,
-// one SGR with its colours and the UTF-8 bytes of its cells.
+// one SGR with its colours and the UTF-8 bytes of its cells. Twice: the first
+// move after the list's full frame, and the next one.
 // One figure a line: "name: value unit".
 #include <cstdio>
 #include <string>
@@ -45,31 +46,45 @@ size_t LeastSpanBytes(ColourMode mode, const ShownFrame& frame,
   return bytes;
 }
 
-// The bar left entry 1 for entry 2.
-void CheckMoved(const ShownFrame& frame, const GridSpec& grid) {
-  const BarSpan to = SpanOf(grid, 1);
-  const BarSpan from = SpanOf(grid, 0);
+// The bar left entry `from_index` + 1 for the next one.
+void CheckMoved(const ShownFrame& frame, const GridSpec& grid, int from_index) {
+  const BarSpan to = SpanOf(grid, from_index + 1);
+  const BarSpan from = SpanOf(grid, from_index);
   const auto& cells = frame.cells;
   if (cells[to.row * TextScreen::kColumns + to.column].attribute !=
           grid.bar_attribute ||
       cells[from.row * TextScreen::kColumns + from.column].attribute !=
           grid.normal_attribute) {
-    throw FatalError(frame.label + ": the bar is not on entry 2",
+    throw FatalError(frame.label + ": the bar did not move down one entry",
                      {"BENCH", 1, 1});
   }
+}
+
+void PrintMove(const char* figure, const WalkedList& list,
+               const char* mode_name, size_t bytes, size_t least) {
+  std::printf("%s_%.*s_%s: %zu bytes (least %zu, %.2fx)\n", figure,
+              static_cast<int>(list.name.size()), list.name.data(), mode_name,
+              bytes, least, static_cast<double>(bytes) / least);
 }
 
 void Measure(ColourMode mode, const char* mode_name) {
   const std::vector<ShownFrame> frames = ShowListWalk(mode);
   for (const WalkedList& list : kWalkedLists) {
-    const ShownFrame& frame = FrameLabelled(frames, BarLabel(list.name));
-    CheckMoved(frame, *list.grid);
-    const size_t least = LeastSpanBytes(mode, frame, SpanOf(*list.grid, 0)) +
-                         LeastSpanBytes(mode, frame, SpanOf(*list.grid, 1));
-    std::printf("bar_move_%.*s_%s: %zu bytes (least %zu, %.2fx)\n",
-                static_cast<int>(list.name.size()), list.name.data(), mode_name,
-                frame.bytes.size(), least,
-                static_cast<double>(frame.bytes.size()) / least);
+    struct Move {
+      const char* figure;
+      std::string label;
+      int from_index;
+    };
+    const Move moves[] = {{"bar_move", BarLabel(list.name), 0},
+                          {"later_bar_move", LaterBarLabel(list.name), 1}};
+    for (const Move& move : moves) {
+      const ShownFrame& frame = FrameLabelled(frames, move.label);
+      CheckMoved(frame, *list.grid, move.from_index);
+      const size_t least =
+          LeastSpanBytes(mode, frame, SpanOf(*list.grid, move.from_index)) +
+          LeastSpanBytes(mode, frame, SpanOf(*list.grid, move.from_index + 1));
+      PrintMove(move.figure, list, mode_name, frame.bytes.size(), least);
+    }
   }
 }
 

@@ -39,7 +39,8 @@ size_t OneCellChange(ColourMode mode) {
   TextScreen screen(DisplayFor(mode));
   FirstWait source;
   KeyReader keys(source);
-  Console console{screen, keys};
+  FileNotes files;
+  Console console{screen, keys, files};
   try {
     MainMenu(console);
   } catch (const MenuDrawn&) {

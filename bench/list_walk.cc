@@ -23,17 +23,23 @@ namespace {
 const Key kDown = Key::Extended(scan::kDown);
 const Key kEnter = Key::Char(keycode::kEnter);
 
-// On a list: the bar moves down, then `leave` is typed over the moved bar.
+// On a list: the bar moves down twice, then `leave` is typed over the moved
+// bar.
 void MoveBar(std::vector<Step>& steps, std::string_view list,
              std::string_view shown, std::string_view leave) {
   steps.push_back({std::string(shown), {kDown}});
-  steps.push_back({BarLabel(list), Typed(leave)});
+  steps.push_back({BarLabel(list), {kDown}});
+  steps.push_back({LaterBarLabel(list), Typed(leave)});
 }
 
 }  // namespace
 
 std::string BarLabel(std::string_view list) {
   return "bar " + std::string(list);
+}
+
+std::string LaterBarLabel(std::string_view list) {
+  return "later bar " + std::string(list);
 }
 
 std::vector<Step> ListWalk(DisplayKind kind) {

@@ -1,6 +1,7 @@
 // A walk through the seven list screens: each is entered from the menu, its
-// bar moved down one entry, and left again; the two-page lists are seen on
-// both pages. The frame shown after each bar move is labelled with its list.
+// bar moved down twice, and left again; the two-page lists are seen on both
+// pages. The frames shown after the two bar moves are labelled with their
+// list: the first move follows a full frame of the list, the second does not.
 #ifndef QUIRNALDO_BENCH_LIST_WALK_H_
 #define QUIRNALDO_BENCH_LIST_WALK_H_
 
@@ -25,8 +26,10 @@ extern const WalkedList kWalkedLists[7];
 inline constexpr std::string_view kMenuLabel = "menu";
 inline constexpr std::string_view kFruitListLabel = "fruit list";
 
-// "bar <list name>": the frame right after that list's bar moved.
+// "bar <list name>": the frame right after that list's bar moved from entry
+// 1 to 2; "later bar <list name>" after it moved on from 2 to 3.
 std::string BarLabel(std::string_view list);
+std::string LaterBarLabel(std::string_view list);
 
 std::vector<Step> ListWalk(DisplayKind kind);
 

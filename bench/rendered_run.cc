@@ -36,7 +36,8 @@ RenderedRun::RenderedRun(ColourMode mode, std::vector<Step> steps)
 
 std::vector<ShownFrame> RenderedRun::Run() {
   KeyReader keys(*this);
-  Console console{screen_, keys};
+  FileNotes files;
+  Console console{screen_, keys, files};
   if (RunProgram(console) != 0) {
     throw FatalError("the program ended in a failure", kBenchSite);
   }

@@ -13,6 +13,15 @@ bench=$build/bench
 mkdir -p "$build/data"
 cd "$build/data"
 
+missing_tools=()
+for tool in strace dialog; do
+  command -v "$tool" >/dev/null || missing_tools+=("$tool")
+done
+if ((${#missing_tools[@]})); then
+  echo "bench: ${missing_tools[*]} missing, so their figures are skipped;" \
+    "tools/install-deps.sh installs them (Debian packages: ${missing_tools[*]})"
+fi
+
 figures=()
 run() {
   local line
@@ -61,6 +70,8 @@ for mode in truecolour ansi16; do
     elements element_profiles; do
     printf '%-44s %s\n' "bar move, $list, $mode" \
       "$(value "bar_move_${list}_$mode")"
+    printf '%-44s %s\n' "later bar move, $list, $mode" \
+      "$(value "later_bar_move_${list}_$mode")"
   done
 done
 printf '%-44s %s\n' "bar move, peer (dialog, 45 entries)" \
@@ -69,6 +80,8 @@ for mode in truecolour ansi16 monochrome; do
   printf '%-44s %s\n' "full frame, menu, $mode" "$(value "menu_frame_$mode")"
   printf '%-44s %s\n' "full frame, fruit list, $mode" \
     "$(value "fruit_list_frame_$mode")"
+  printf '%-44s %s\n' "fruit list over the menu, $mode" \
+    "$(value "fruit_list_over_menu_$mode")"
 done
 printf '%-44s %s\n' "start to menu, monochrome (median)" \
   "$(value startup_to_menu_monochrome_median)"

@@ -1,11 +1,43 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, when it is missing. Needs root
-# (or sudo) only when something has to be installed.
+# Installs, on Debian 12 (bookworm), the Debian packages that are missing:
+#   install-deps.sh          what the build, the tests, the benchmarks and
+#                            the package need (make test, make bench)
+#   install-deps.sh --run    only what building and running need (make run)
+# Needs root (or sudo) only when something has to be installed. Elsewhere it
+# installs nothing and lists the packages (by their Debian names) to install
+# by hand with the system's own package manager.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tmux python3
-          hunspell hunspell-it zlib1g-dev console-data valgrind
-          clang libclang-rt-14-dev)
+# Building and running: the program, the data tool and the data.
+run_packages=(cmake ninja-build g++ zlib1g-dev)
+# The tests (unit, end-to-end in tmux, spelling, valgrind, fuzz, the
+# package), the benchmarks and the package.
+packages=("${run_packages[@]}"
+          libgtest-dev libgmock-dev libbenchmark-dev tmux python3
+          hunspell hunspell-it console-data valgrind
+          clang libclang-rt-14-dev
+          dpkg-dev lintian strace dialog)
+
+if [[ ${1:-} == --run ]]; then
+  packages=("${run_packages[@]}")
+elif [[ $# -gt 0 ]]; then
+  echo "usage: install-deps.sh [--run]" >&2
+  exit 2
+fi
+
+debian_12() {
+  [[ -r /etc/os-release ]] && (
+    . /etc/os-release
+    [[ ${ID:-} == debian && ${VERSION_ID:-} == 12 ]]
+  )
+}
+if ! debian_12; then
+  echo "install-deps.sh installs packages on Debian 12 only; here install by hand"
+  echo "(Debian names; other systems call some of them otherwise):"
+  echo "  ${packages[*]}"
+  exit 0
+fi
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||

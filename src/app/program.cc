@@ -50,6 +50,9 @@ int RunProgram(Console& console) {
     RunMenu(console);
     return 0;
   } catch (const FatalError& error) {
+    if (!error.missing_file().empty()) {
+      console.files.NoteMissing(error.missing_file());
+    }
     ReportFatalError(console.screen, console.keys, error);
     return kFatalExitStatus;
   } catch (const InputClosed&) {

@@ -31,8 +31,9 @@ void ShowRecordPage(Console& console, const ListBrowserSpec& spec,
 
 void ListBrowser(Console& console, const ListBrowserSpec& spec) {
   if (spec.clears_on_entry) console.screen.ClearScreen();
-  RecordFile file = RecordFile::Open(
-      spec.record.file_name, spec.record.record_length, spec.record.Fields());
+  RecordFile file =
+      RecordFile::Open(spec.record.file_name, spec.record.record_length,
+                       spec.record.Fields(), console.files);
   const bool two_pages = spec.pages.size() == 2;
   size_t page = 0;
   Start(console, spec);

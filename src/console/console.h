@@ -2,6 +2,7 @@
 #ifndef QUIRNALDO_CONSOLE_CONSOLE_H_
 #define QUIRNALDO_CONSOLE_CONSOLE_H_
 
+#include "console/file_notes.h"
 #include "console/key_reader.h"
 #include "console/text_screen.h"
 
@@ -10,6 +11,7 @@ namespace quirnaldo {
 struct Console {
   TextScreen& screen;
   KeyReader& keys;
+  FileNotes& files;
 };
 
 // A whole program run on a console, returning its exit status; a host runs

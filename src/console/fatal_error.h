@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace quirnaldo {
 
@@ -25,14 +26,20 @@ struct ErrorSite {
 
 class FatalError : public std::runtime_error {
  public:
-  FatalError(const std::string& message, ErrorSite site)
-      : std::runtime_error(message), site_(site) {}
+  // `missing_file`: the file whose absence caused the failure, if one did.
+  FatalError(const std::string& message, ErrorSite site,
+             std::string missing_file = {})
+      : std::runtime_error(message),
+        site_(site),
+        missing_file_(std::move(missing_file)) {}
 
   std::string message() const { return what(); }
   const ErrorSite& site() const { return site_; }
+  const std::string& missing_file() const { return missing_file_; }
 
  private:
   ErrorSite site_;
+  std::string missing_file_;
 };
 
 // The report line: "<message> in module <name, 8 wide> at address SSSS:OOOO".

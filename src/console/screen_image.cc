@@ -25,6 +25,14 @@ constexpr const char* kBadFileMode = "Bad file mode";
   throw FatalError(std::string(MessageForError(error, step)), site);
 }
 
+// A missing file is named in the error, so that the user can be told what
+// to put where.
+[[noreturn]] void FailToOpen(int error, const std::string& name) {
+  if (error == ENOENT)
+    throw FatalError(std::string(kFileNotFound), kOpenSite, name);
+  Fail(error, FileStep::kLoad, kOpenSite);
+}
+
 // The file, open for reading only, closed on every way out.
 class ReadOnlyFile {
  public:
@@ -33,7 +41,7 @@ class ReadOnlyFile {
   explicit ReadOnlyFile(const std::string& name)
       : fd_(::open(name.c_str(),
                    O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
-    if (fd_ < 0) Fail(errno, FileStep::kLoad, kOpenSite);
+    if (fd_ < 0) FailToOpen(errno, name);
   }
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;

@@ -43,6 +43,12 @@ DisplayKind ChooseDisplayKind(const TerminalEnvironment& environment,
   return DisplayKind::kColour;
 }
 
+bool CannotPlaceCursor(const TerminalEnvironment& environment,
+                       std::optional<bool> moves_cursor) {
+  if (!environment.term) return false;
+  return *environment.term == "dumb" || moves_cursor == false;
+}
+
 bool HasTrueColour(const TerminalEnvironment& environment) {
   return environment.colorterm && (*environment.colorterm == "truecolor" ||
                                    *environment.colorterm == "24bit");

@@ -26,6 +26,12 @@ TerminalEnvironment ReadTerminalEnvironment();
 DisplayKind ChooseDisplayKind(const TerminalEnvironment& environment,
                               std::optional<int> max_colors);
 
+// The screen cannot be shown: TERM is "dumb", or the terminal's description
+// lacks `cursor_address` (`moves_cursor` false; nullopt when none was
+// found, which is given the benefit of the doubt).
+bool CannotPlaceCursor(const TerminalEnvironment& environment,
+                       std::optional<bool> moves_cursor);
+
 // COLORTERM says "truecolor" or "24bit".
 bool HasTrueColour(const TerminalEnvironment& environment);
 

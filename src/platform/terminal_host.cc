@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "console/console.h"
 #include "console/key_reader.h"
@@ -12,6 +15,7 @@
 #include "platform/command_line.h"
 #include "platform/graphics_probe.h"
 #include "platform/renderer.h"
+#include "platform/start_hints.h"
 #include "platform/terminal.h"
 #include "platform/terminal_environment.h"
 #include "platform/terminal_key_source.h"
@@ -55,12 +59,35 @@ GraphicsAnswer AskForGraphics(Terminal& terminal, DisplayKind kind,
       /*ask_cell_size=*/size.cell_width <= 0 || size.cell_height <= 0);
 }
 
+// A terminal that cannot place the cursor cannot show the screen; it is told
+// so before anything is sent to it.
+bool RefuseCursorlessTerminal() {
+  const TerminalEnvironment environment = ReadTerminalEnvironment();
+  std::optional<bool> moves_cursor;
+  if (environment.term) {
+    moves_cursor =
+        TerminalMovesCursor(*environment.term, TerminfoDirectories());
+  }
+  if (!CannotPlaceCursor(environment, moves_cursor)) return false;
+  std::fputs(CursorlessTerminalMessage(*environment.term).c_str(), stderr);
+  return true;
+}
+
+// Once the terminal is restored: the data files the run missed or created.
+void TellAboutFiles(const FileNotes& files) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::current_path(error);
+  const std::string where = error ? std::string(".") : folder.string();
+  std::fputs(FileNotesMessage(files, where).c_str(), stderr);
+}
+
 int RunInTerminal(ConsoleProgram program) {
   const TerminalEnvironment environment = ReadTerminalEnvironment();
   const DisplayKind kind = DisplayKindOf(environment);
   WakePipe wake;
   TerminalSignals signals(wake.write_fd());
   Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
+  FileNotes files;
   try {
     terminal.Enter();
     const GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
@@ -70,13 +97,15 @@ int RunInTerminal(ConsoleProgram program) {
                              graphics.cell.value_or(kDefaultCell));
     renderer.SetGeometry(source.Geometry());
     KeyReader keys(source);
-    Console console{screen, keys};
+    Console console{screen, keys, files};
     const int status = program(console);
     terminal.Leave();
+    TellAboutFiles(files);
     return status;
   } catch (const std::exception& error) {
     terminal.Leave();
     std::fprintf(stderr, "quirnaldo: %s\n", error.what());
+    TellAboutFiles(files);
     return 1;
   }
 }
@@ -85,7 +114,8 @@ int RunInTerminal(ConsoleProgram program) {
 
 int RunTerminalHost(int argc, char** argv, const char* version,
                     ConsoleProgram program) {
-  switch (ParseCommandLine(argc, argv)) {
+  const CommandLine command_line = ParseCommandLine(argc, argv);
+  switch (command_line.action) {
     case CommandLineAction::kHelp:
       std::fputs(HelpText().c_str(), stdout);
       return 0;
@@ -93,7 +123,7 @@ int RunTerminalHost(int argc, char** argv, const char* version,
       std::fputs(VersionText(version).c_str(), stdout);
       return 0;
     case CommandLineAction::kRefuse:
-      std::fputs(UsageLine().c_str(), stderr);
+      std::fputs(RefusalText(command_line.refusal).c_str(), stderr);
       return kUsageExitStatus;
     case CommandLineAction::kRun:
       break;
@@ -102,6 +132,7 @@ int RunTerminalHost(int argc, char** argv, const char* version,
     std::fputs("quirnaldo: standard output is not a terminal\n", stderr);
     return kUsageExitStatus;
   }
+  if (RefuseCursorlessTerminal()) return kUsageExitStatus;
   return RunInTerminal(program);
 }
 

@@ -13,6 +13,7 @@ constexpr int kLegacyMagic = 0432;     // 16-bit numbers
 constexpr int kExtendedMagic = 01036;  // 32-bit numbers
 constexpr int kHeaderShorts = 6;
 constexpr int kMaxColorsIndex = 13;
+constexpr int kCursorAddressIndex = 10;  // `cup`, the string capability
 // A compiled entry is a few kilobytes; anything far larger is not one.
 constexpr size_t kLargestEntry = 1 << 20;
 
@@ -56,22 +57,58 @@ void AddSystemDirectories(std::vector<std::string>& directories) {
   }
 }
 
-}  // namespace
+// Where the sections of a compiled entry start.
+struct EntryHeader {
+  size_t numbers_at;
+  int numbers;
+  size_t number_width;
+  int strings;
+};
 
-std::optional<int> MaxColorsOfEntry(std::string_view entry) {
+std::optional<EntryHeader> HeaderOf(std::string_view entry) {
   if (entry.size() < kHeaderShorts * 2) return std::nullopt;
   const int magic = LittleEndian16(entry, 0);
   if (magic != kLegacyMagic && magic != kExtendedMagic) return std::nullopt;
   const int names_size = LittleEndian16(entry, 2);
   const int booleans = LittleEndian16(entry, 4);
   const int numbers = LittleEndian16(entry, 6);
-  if (names_size < 0 || booleans < 0 || numbers <= kMaxColorsIndex) {
+  const int strings = LittleEndian16(entry, 8);
+  if (names_size < 0 || booleans < 0 || numbers < 0 || strings < 0) {
     return std::nullopt;
   }
   size_t at = kHeaderShorts * 2 + names_size + booleans;
   if (at % 2 != 0) ++at;  // numbers start on an even byte
-  const size_t width = magic == kLegacyMagic ? 2 : 4;
-  at += kMaxColorsIndex * width;
+  return EntryHeader{at, numbers, magic == kLegacyMagic ? 2u : 4u, strings};
+}
+
+// The first entry for `term` found in `directories`.
+std::optional<std::string> FindEntry(
+    const std::string& term, const std::vector<std::string>& directories) {
+  if (term.empty() || term[0] == '.' || term.find('/') != std::string::npos) {
+    return std::nullopt;
+  }
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02x", static_cast<uint8_t>(term[0]));
+  // Entries live under their first letter, or its hex code on some systems.
+  const std::string subdirectories[] = {std::string(1, term[0]), hex};
+  for (const std::string& directory : directories) {
+    for (const std::string& subdirectory : subdirectories) {
+      if (auto entry =
+              ReadSmallFile(directory + "/" + subdirectory + "/" + term)) {
+        return entry;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> MaxColorsOfEntry(std::string_view entry) {
+  const std::optional<EntryHeader> header = HeaderOf(entry);
+  if (!header || header->numbers <= kMaxColorsIndex) return std::nullopt;
+  const size_t width = header->number_width;
+  const size_t at = header->numbers_at + kMaxColorsIndex * width;
   if (at + width > entry.size()) return std::nullopt;
   const int value = width == 2 ? LittleEndian16(entry, at)
                                : static_cast<int>(LittleEndian32(entry, at));
@@ -106,24 +143,28 @@ std::vector<std::string> TerminfoDirectories() {
   return directories;
 }
 
+std::optional<bool> EntryMovesCursor(std::string_view entry) {
+  const std::optional<EntryHeader> header = HeaderOf(entry);
+  if (!header) return std::nullopt;
+  if (header->strings <= kCursorAddressIndex) return false;
+  const size_t at = header->numbers_at +
+                    header->numbers * header->number_width +
+                    kCursorAddressIndex * 2;
+  if (at + 2 > entry.size()) return std::nullopt;
+  // Negative offsets mean absent or cancelled.
+  return LittleEndian16(entry, at) >= 0;
+}
+
 std::optional<int> TerminalMaxColors(
     const std::string& term, const std::vector<std::string>& directories) {
-  if (term.empty() || term[0] == '.' || term.find('/') != std::string::npos) {
-    return std::nullopt;
-  }
-  char hex[3];
-  std::snprintf(hex, sizeof hex, "%02x", static_cast<uint8_t>(term[0]));
-  // Entries live under their first letter, or its hex code on some systems.
-  const std::string subdirectories[] = {std::string(1, term[0]), hex};
-  for (const std::string& directory : directories) {
-    for (const std::string& subdirectory : subdirectories) {
-      if (auto entry =
-              ReadSmallFile(directory + "/" + subdirectory + "/" + term)) {
-        return MaxColorsOfEntry(*entry);
-      }
-    }
-  }
-  return std::nullopt;
+  const std::optional<std::string> entry = FindEntry(term, directories);
+  return entry ? MaxColorsOfEntry(*entry) : std::nullopt;
+}
+
+std::optional<bool> TerminalMovesCursor(
+    const std::string& term, const std::vector<std::string>& directories) {
+  const std::optional<std::string> entry = FindEntry(term, directories);
+  return entry ? EntryMovesCursor(*entry) : std::nullopt;
 }
 
 }  // namespace quirnaldo

@@ -1,5 +1,6 @@
-// How many colours the terminal shows, from its compiled terminfo entry:
-// the `max_colors` number, read straight from the file.
+// What the terminal's compiled terminfo entry says, read straight from the
+// file: how many colours it shows (`max_colors`) and whether it can place
+// the cursor (`cursor_address`).
 #ifndef QUIRNALDO_PLATFORM_TERMINFO_H_
 #define QUIRNALDO_PLATFORM_TERMINFO_H_
 
@@ -14,6 +15,10 @@ namespace quirnaldo {
 // the entry has none or is not a valid entry.
 std::optional<int> MaxColorsOfEntry(std::string_view entry);
 
+// Whether a compiled entry has `cursor_address`, or nullopt when it is not
+// a valid entry.
+std::optional<bool> EntryMovesCursor(std::string_view entry);
+
 // The folders searched for entries, in order: TERMINFO, ~/.terminfo,
 // TERMINFO_DIRS (an empty part stands for the system folders), then the
 // system folders.
@@ -22,6 +27,11 @@ std::vector<std::string> TerminfoDirectories();
 // `max_colors` of the first entry for `term` found in `directories`.
 // Names that could leave the folders ("/", a leading ".") are not looked up.
 std::optional<int> TerminalMaxColors(
+    const std::string& term, const std::vector<std::string>& directories);
+
+// Whether the first entry for `term` has `cursor_address`; nullopt when no
+// valid entry was found.
+std::optional<bool> TerminalMovesCursor(
     const std::string& term, const std::vector<std::string>& directories);
 
 }  // namespace quirnaldo

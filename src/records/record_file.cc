@@ -41,8 +41,10 @@ constexpr mode_t kNewFileMode = 0644;
   throw FatalError(std::string(message), site);
 }
 
-[[noreturn]] void FailWithError(int error, FileStep step, ErrorSite site) {
-  Fail(MessageForError(error, step), site);
+[[noreturn]] void FailWithError(int error, FileStep step, ErrorSite site,
+                                std::string missing_file = {}) {
+  throw FatalError(std::string(MessageForError(error, step)), site,
+                   std::move(missing_file));
 }
 
 // The errors by which the system refuses write access to an existing file.
@@ -115,9 +117,16 @@ void CheckOrdinaryUnlockedFile(int descriptor) {
   }
 }
 
+struct Found {
+  int descriptor;
+  std::string spelling;
+  bool created;
+};
+
 // The exact spelling first, then a spelling that differs in case, then a
 // new empty file of the exact spelling.
-std::pair<int, std::string> OpenOrCreate(std::string_view name) {
+Found OpenOrCreate(std::string_view name) {
+  bool created = false;
   std::string spelling(name);
   Opened opened = OpenExisting(spelling);
   if (opened.error == ENOENT) {
@@ -132,14 +141,16 @@ std::pair<int, std::string> OpenOrCreate(std::string_view name) {
     if (opened.error == EEXIST) {
       opened = OpenExisting(spelling);
     } else if (opened.error != 0) {
-      FailWithError(opened.error, FileStep::kCreate, kCreateSite);
+      FailWithError(opened.error, FileStep::kCreate, kCreateSite, spelling);
+    } else {
+      created = true;
     }
   }
   if (opened.error != 0) {
     FailWithError(opened.error, FileStep::kOpen, kOpenSite);
   }
   CheckOrdinaryUnlockedFile(opened.descriptor);
-  return {opened.descriptor, std::move(spelling)};
+  return {opened.descriptor, std::move(spelling), created};
 }
 
 // Record `number` of `length` bytes must end within the file-position type.
@@ -152,11 +163,18 @@ bool PositionFits(int64_t number, int length) {
 
 RecordFile RecordFile::Open(std::string_view name, int record_length,
                             FieldLayout layout) {
+  FileNotes unread;
+  return Open(name, record_length, std::move(layout), unread);
+}
+
+RecordFile RecordFile::Open(std::string_view name, int record_length,
+                            FieldLayout layout, FileNotes& notes) {
   if (record_length < 1) Fail(kIllegalFunctionCall, kLengthSite);
-  auto [descriptor, spelling] = OpenOrCreate(name);
+  Found found = OpenOrCreate(name);
+  if (found.created) notes.NoteCreated(found.spelling);
   // The layout is bound after opening, so the file is closed again by the
   // destructor of the half-made RecordFile.
-  RecordFile file(descriptor, std::move(spelling), record_length,
+  RecordFile file(found.descriptor, std::move(found.spelling), record_length,
                   std::move(layout));
   if (file.layout_.HasNegativeWidth()) {
     Fail(kIllegalFunctionCall, kNegativeWidthSite);

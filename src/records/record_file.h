@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/file_notes.h"
 #include "records/field_layout.h"
 
 namespace quirnaldo {
@@ -21,6 +22,9 @@ class RecordFile {
   // given. Every failure ends in FatalError.
   static RecordFile Open(std::string_view name, int record_length,
                          FieldLayout layout);
+  // The same, noting in `notes` a file that had to be created.
+  static RecordFile Open(std::string_view name, int record_length,
+                         FieldLayout layout, FileNotes& notes);
 
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;

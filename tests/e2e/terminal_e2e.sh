@@ -22,17 +22,61 @@ case $case_name in
     exit 0
     ;;
   arguments)
-    "$program" --help | grep -q "usage: quirnaldo" || fail "--help"
-    "$program" --help >/dev/null || fail "--help status"
+    # Help on standard output with status 0; a wrong argument named on
+    # standard error with the usage, status 2, nothing on standard output.
+    out=${TMPDIR:-/tmp}/e2e_out.$$
+    err=${TMPDIR:-/tmp}/e2e_err.$$
+    trap 'rm -f "$out" "$err"' EXIT
+    for option in -h --help; do
+      "$program" "$option" >"$out" 2>"$err" </dev/null
+      status=$?
+      [[ $status -eq 0 ]] || fail "$option: status $status"
+      [[ -s $err ]] && fail "$option wrote on standard error: $(cat "$err")"
+      head -n 1 "$out" | grep -q "^usage: quirnaldo" || fail "$option: $(cat "$out")"
+      grep -q "Elecofru.dat" "$out" || fail "$option does not say where the data must be"
+      grep -q "8 leaves" "$out" || fail "$option does not give the keys"
+    done
     [[ $("$program" --version) == "quirnaldo "* ]] || fail "--version"
-    "$program" --bogus >/dev/null 2>&1
-    [[ $? -eq 2 ]] || fail "--bogus should be refused with status 2"
-    [[ $("$program" extra 2>&1) == "usage: quirnaldo"* ]] || fail "usage line"
+    declare -A refusals=([--x]="unknown option '--x'" [-v]="unknown option '-v'"
+                         [extra]="unexpected argument 'extra'")
+    for argument in "${!refusals[@]}"; do
+      "$program" "$argument" >"$out" 2>"$err" </dev/null
+      status=$?
+      [[ $status -eq 2 ]] || fail "$argument: status $status"
+      [[ -s $out ]] && fail "$argument wrote on standard output"
+      [[ $(head -n 1 "$err") == "quirnaldo: ${refusals[$argument]}" ]] ||
+        fail "$argument: $(head -n 1 "$err")"
+      sed -n 2p "$err" | grep -q "^usage: quirnaldo" || fail "$argument: no usage"
+    done
+    exit 0
+    ;;
+  dumb_terminal)
+    # Refused before anything reaches the terminal: the pseudo-terminal's
+    # whole output is the message.
+    command -v script >/dev/null || { echo "SKIP: script is not installed"; exit 77; }
+    # A terminal described without cursor_address, compiled by tic.
+    terminfo=$(mktemp -d)
+    trap 'rm -rf "$terminfo"' EXIT
+    if command -v tic >/dev/null; then
+      printf 'glass|a glass teletype,\n\tcols#80, lines#25, bel=^G,\n' >"$terminfo/glass.src"
+      tic -o "$terminfo" "$terminfo/glass.src" || fail "tic"
+    fi
+    for term in dumb glass; do
+      [[ $term == glass && ! -d $terminfo/g ]] && continue
+      seen=$(TERMINFO=$terminfo TERM=$term script -q -e -c "$program" /dev/null </dev/null)
+      status=$?
+      [[ $status -eq 2 ]] || fail "TERM=$term: status $status"
+      [[ $seen == *"the terminal '$term' cannot place the cursor"* ]] ||
+        fail "TERM=$term: $(printf %q "$seen")"
+      [[ $seen == *$'\e'* ]] && fail "TERM=$term: escape sequence written: $(printf %q "$seen")"
+    done
     exit 0
     ;;
 esac
 
 start_terminal
+# A line of the pane, long lines joined again.
+joined_has_line() { tmux -L "$socket" capture-pane -p -J -t e2e | grep -qxF -- "$1"; }
 
 case $case_name in
   menu)
@@ -118,6 +162,42 @@ case $case_name in
     expect_menu_shown
     keys 8
     expect_restored 0
+    ;;
+  no_data)
+    # The picture's report stays as it is; after the key, with the terminal
+    # restored, one line names the file, the folder and how to start right.
+    data_dir=$work/empty
+    mkdir "$data_dir"
+    run_program
+    wait_until "the report" screen_has "File not found in module "
+    wait_until "the closing line" screen_has "Hit any key to return to system"
+    screen_has "was not found" && fail "the hint came before the terminal was restored"
+    keys x
+    expect_restored 1
+    joined_has_line "quirnaldo: frutteto.scr was not found in $data_dir; start the installed 'quirnaldo', or 'make run' in the source folder" ||
+      fail "no hint after the report"
+    ;;
+  created_files)
+    # Without colour there is no picture: the menu comes, and each browser
+    # opened creates its file; the end says so in one line.
+    data_dir=$work/empty
+    mkdir "$data_dir"
+    launcher="env NO_COLOR=1"
+    run_program
+    wait_for_menu
+    keys 2
+    wait_until "the fruit list" screen_has "Elenco frutti"
+    keys m
+    wait_for_menu
+    keys 4
+    wait_until "the ailment list" screen_has "Affezioni"
+    keys m
+    wait_for_menu
+    keys 8
+    expect_restored 0
+    joined_has_line "quirnaldo: FRUTTA.DAT, AFFEFRU.DAT were missing from $data_dir and were created empty" ||
+      fail "no line on the created files"
+    [[ -f $data_dir/FRUTTA.DAT && ! -s $data_dir/FRUTTA.DAT ]] || fail "FRUTTA.DAT not created empty"
     ;;
   piped_input)
     run_program "< <(printf 9; sleep 0.5)"

@@ -15,6 +15,10 @@ for file in FRUTTA.DAT CARAFRU.DAT AFFEFRU.DAT Elecofru.dat CAREFRU.DAT frutteto
 done
 [[ -f $prefix/share/man/man6/quirnaldo.6 ]] || fail "no manual page"
 grep -q '^\.TH QUIRNALDO 6' "$prefix/share/man/man6/quirnaldo.6" || fail "manual page header"
+grep -qx 'Icon=quirnaldo' "$prefix/share/applications/quirnaldo.desktop" ||
+  fail "no desktop entry naming its icon"
+[[ $(head -c 8 "$prefix/share/icons/hicolor/128x128/apps/quirnaldo.png" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] ||
+  fail "no icon"
 
 # The launcher works from another folder, and through a link to it.
 cd /

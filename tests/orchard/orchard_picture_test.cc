@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "cell_reduction.h"
+#include "console/fatal_error.h"
 #include "glyphs.h"
+#include "icon.h"
 #include "lettering.h"
 #include "orchard_fixture.h"
 #include "palette.h"
@@ -22,6 +24,25 @@ TEST(OrchardPictureTest, UsesAllFourColours) {
     // Each colour covers a good part of the picture, not a stray pixel.
     EXPECT_GT(CountValue(picture, entry.value), 1000) << entry.name;
   }
+}
+
+// The icon is the picture's own pixels, and a part of it that shows the
+// orchard: trees, road and sun, not sky alone.
+TEST(OrchardPictureTest, IconIsTheRoadBetweenTheTrees) {
+  const IndexedImage picture = RenderScene(ShippedScene());
+  const IndexedImage icon = OrchardIcon(picture);
+  ASSERT_EQ(icon.width(), kIconSize);
+  ASSERT_EQ(icon.height(), kIconSize);
+  const int left = (picture.width() - kIconSize) / 2;
+  const int top = picture.height() - kIconSize;
+  for (const auto& [x, y] :
+       {std::pair{0, 0}, {127, 0}, {0, 127}, {127, 127}, {64, 64}}) {
+    EXPECT_EQ(icon.At(x, y), picture.At(left + x, top + y)) << x << "," << y;
+  }
+  for (const PaletteEntry& entry : kPalette) {
+    EXPECT_GT(CountValue(icon, entry.value), 500) << entry.name;
+  }
+  EXPECT_THROW(OrchardIcon(IndexedImage(kIconSize - 1, kIconSize)), FatalError);
 }
 
 TEST(OrchardPictureTest, PaintsTheSameBytesEveryTime) {

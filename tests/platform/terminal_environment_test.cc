@@ -45,6 +45,27 @@ TEST(DisplayKindTest, MonochromeWhenTheTerminalCannotShowColour) {
   }
 }
 
+TEST(CursorTest, RefusedWhenDumbOrWithoutCursorAddress) {
+  struct Case {
+    const char* name;
+    TerminalEnvironment environment;
+    std::optional<bool> moves_cursor;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"xterm", WithTerm("xterm"), true, false},
+      {"dumb, described", WithTerm("dumb"), false, true},
+      {"dumb, no description here", WithTerm("dumb"), std::nullopt, true},
+      {"a description without cup", WithTerm("glass"), false, true},
+      {"an unknown terminal", WithTerm("xterm-new-one"), std::nullopt, false},
+      {"no TERM", WithTerm(nullptr), std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CannotPlaceCursor(c.environment, c.moves_cursor), c.refused)
+        << c.name;
+  }
+}
+
 TEST(DisplayKindTest, TrueColourOnlyWhenColortermSaysSo) {
   for (auto [value, expected] : {std::pair{"truecolor", true},
                                  {"24bit", true},

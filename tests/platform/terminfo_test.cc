@@ -85,6 +85,44 @@ TEST(TerminfoEntryTest, ReadsMaxColors) {
       << "cut short";
 }
 
+// `entry` given `count` string offsets, `cursor_address` (index 10) at
+// `cup` and the others absent.
+std::string WithStrings(std::string entry, int count, int cup) {
+  entry[8] = static_cast<char>(count & 0xFF);
+  entry[9] = static_cast<char>((count >> 8) & 0xFF);
+  for (int i = 0; i < count; ++i) Put16(entry, i == 10 ? cup : -1);
+  return entry;
+}
+
+TEST(TerminfoEntryTest, TellsWhetherTheCursorCanBePlaced) {
+  struct Case {
+    const char* name;
+    std::string entry;
+    std::optional<bool> moves;
+  };
+  const Case cases[] = {
+      {"legacy, cup given",
+       WithStrings(Entry(kLegacy, "vt100", 3, Numbers(8)), 30, 0), true},
+      {"extended, cup given",
+       WithStrings(Entry(kExtended, "xterm", 38, Numbers(256)), 30, 12), true},
+      {"cup absent", WithStrings(Entry(kLegacy, "dumb", 3, {80}), 30, -1),
+       false},
+      {"cup cancelled", WithStrings(Entry(kLegacy, "glass", 3, {80}), 30, -2),
+       false},
+      {"fewer strings than cup's index",
+       WithStrings(Entry(kLegacy, "dumb", 3, {80}), 10, 0), false},
+      {"no strings", Entry(kLegacy, "dumb", 3, {80}), false},
+      {"cut short",
+       WithStrings(Entry(kLegacy, "vt100", 3, Numbers(8)), 30, 0).substr(0, 60),
+       std::nullopt},
+      {"bad magic", WithStrings(Entry(0x1234, "x", 3, Numbers(8)), 30, 0),
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EntryMovesCursor(c.entry), c.moves) << c.name;
+  }
+}
+
 class TerminfoFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -134,6 +172,10 @@ TEST(TerminfoSystemTest, KnowsTheCommonTerminals) {
   if (!xterm) GTEST_SKIP() << "no xterm-256color entry on this machine";
   EXPECT_EQ(*xterm, 256);
   EXPECT_EQ(TerminalMaxColors("vt100", directories), std::nullopt);
+  EXPECT_EQ(TerminalMovesCursor("xterm-256color", directories), true);
+  if (const auto dumb = TerminalMovesCursor("dumb", directories)) {
+    EXPECT_FALSE(*dumb);
+  }
 }
 
 TEST(TerminfoSystemTest, SearchOrderFollowsTheEnvironment) {

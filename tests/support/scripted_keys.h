@@ -49,10 +49,11 @@ class ScriptedKeys : public KeySource {
 // A screen, a script and a key reader together, ready to run a screen.
 struct MemoryConsole {
   explicit MemoryConsole(DisplayKind kind = DisplayKind::kColour)
-      : screen(kind), keys(script), console{screen, keys} {}
+      : screen(kind), keys(script), console{screen, keys, files} {}
   TextScreen screen;
   ScriptedKeys script;
   KeyReader keys;
+  FileNotes files;
   Console console;
 };
 

@@ -1,10 +1,12 @@
 // orchard: paints the start-up picture from its scene source.
 //
-//   orchard [--scale=N] [--preview=CELLS.png] SCENE OUT.scr [OUT.png]
+//   orchard [--scale=N] [--preview=CELLS.png] [--icon=ICON.png] SCENE OUT.scr
+//           [OUT.png]
 //
 // writes the picture as the program's memory image OUT.scr and, if asked, as
 // a PNG (each pixel N x N, default 1). --preview writes the 80x50 reduction a
-// terminal without graphics shows, each cell 8x8, to check the title there.
+// terminal without graphics shows, each cell 8x8, to check the title there;
+// --icon the program's 128x128 icon, cut from the picture.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "cell_reduction.h"
+#include "icon.h"
 #include "png_writer.h"
 #include "render_scene.h"
 #include "scene_error.h"
@@ -27,8 +30,8 @@ namespace quirnaldo::orchard {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: orchard [--scale=N] [--preview=CELLS.png] SCENE OUT.scr "
-    "[OUT.png]\n";
+    "usage: orchard [--scale=N] [--preview=CELLS.png] [--icon=ICON.png] "
+    "SCENE OUT.scr [OUT.png]\n";
 constexpr int kPreviewScale = 8;
 
 struct Options {
@@ -36,6 +39,7 @@ struct Options {
   std::string screen_image;
   std::optional<std::string> png;
   std::optional<std::string> preview;
+  std::optional<std::string> icon;
   int scale = 1;
 };
 
@@ -67,6 +71,8 @@ Options ParseOptions(int argc, char** argv) {
       options.scale = ParseScale(arg.substr(8));
     } else if (arg.starts_with("--preview=") && arg.size() > 10) {
       options.preview = std::string(arg.substr(10));
+    } else if (arg.starts_with("--icon=") && arg.size() > 7) {
+      options.icon = std::string(arg.substr(7));
     } else if (arg.starts_with("-") && arg.size() > 1) {
       throw UsageError("unknown option " + std::string(arg));
     } else {
@@ -111,6 +117,7 @@ int Run(int argc, char** argv) {
     WriteFile(*options.preview,
               EncodePng(ReduceToCells(picture), kPreviewScale));
   }
+  if (options.icon) WriteFile(*options.icon, EncodePng(OrchardIcon(picture)));
   return 0;
 }
 

@@ -33,7 +33,8 @@ TextScreen TakeShot(std::span<const Key> keys) {
   TextScreen screen(DisplayKind::kColour);
   SnapshotKeys source(screen, keys);
   KeyReader reader(source);
-  Console console{screen, reader};
+  FileNotes files;
+  Console console{screen, reader, files};
   // A fatal error is reported on the screen and waits for a key: the
   // screen seen at that wait tells what failed.
   if (RunProgram(console) != 0) {

@@ -1,0 +1,19 @@
+// The program's icon, for desktop menus: the square of the picture where
+// the road meets the sun between the rows of trees, pixel for pixel.
+#ifndef QUIRNALDO_TOOLS_ORCHARD_ICON_H_
+#define QUIRNALDO_TOOLS_ORCHARD_ICON_H_
+
+#include "indexed_image.h"
+
+namespace quirnaldo::orchard {
+
+// One of the sizes desktop icon themes keep (hicolor's 128x128).
+inline constexpr int kIconSize = 128;
+
+// The kIconSize square of `picture` centred across it and resting on its
+// bottom edge; a picture smaller than that is a FatalError.
+IndexedImage OrchardIcon(const IndexedImage& picture);
+
+}  // namespace quirnaldo::orchard
+
+#endif  // QUIRNALDO_TOOLS_ORCHARD_ICON_H_
