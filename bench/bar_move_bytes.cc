@@ -45,25 +45,43 @@ size_t LeastSpanBytes(ColourMode mode, const ShownFrame& frame,
   return bytes;
 }
 
-// The bar left entry 1 for entry 2.
-void CheckMoved(const ShownFrame& frame, const GridSpec& grid) {
+// The bar left entry 1 for entry 2: entry 2 is under the bar, and entry 1
+// has the attributes that entry 2 had on the list before, as every entry of
+// a list is drawn in the same colours.
+void CheckMoved(const ShownFrame& before, const ShownFrame& frame,
+                const GridSpec& grid) {
   const BarSpan to = SpanOf(grid, 1);
   const BarSpan from = SpanOf(grid, 0);
-  const auto& cells = frame.cells;
-  if (cells[to.row * TextScreen::kColumns + to.column].attribute !=
-          grid.bar_attribute ||
-      cells[from.row * TextScreen::kColumns + from.column].attribute !=
-          grid.normal_attribute) {
-    throw FatalError(frame.label + ": the bar is not on entry 2",
-                     {"BENCH", 1, 1});
+  for (int cell = 0; cell < to.width; ++cell) {
+    const int at = to.row * TextScreen::kColumns + to.column + cell;
+    if (frame.cells[at].attribute != grid.bar_attribute) {
+      throw FatalError(frame.label + ": the bar is not on entry 2",
+                       {"BENCH", 1, 1});
+    }
   }
+  for (int cell = 0; cell < from.width; ++cell) {
+    const int at = from.row * TextScreen::kColumns + from.column + cell;
+    if (frame.cells[at].attribute !=
+        before.cells[to.row * TextScreen::kColumns + to.column].attribute) {
+      throw FatalError(frame.label + ": entry 1 is not as it was",
+                       {"BENCH", 1, 2});
+    }
+  }
+}
+
+// The frame before `frame`: the list with the bar on entry 1.
+const ShownFrame& FrameBefore(const std::vector<ShownFrame>& frames,
+                              const ShownFrame& frame) {
+  const ShownFrame* at = &frame;
+  if (at == frames.data()) throw FatalError("no list frame", {"BENCH", 1, 3});
+  return *(at - 1);
 }
 
 void Measure(ColourMode mode, const char* mode_name) {
   const std::vector<ShownFrame> frames = ShowListWalk(mode);
   for (const WalkedList& list : kWalkedLists) {
     const ShownFrame& frame = FrameLabelled(frames, BarLabel(list.name));
-    CheckMoved(frame, *list.grid);
+    CheckMoved(FrameBefore(frames, frame), frame, *list.grid);
     const size_t least = LeastSpanBytes(mode, frame, SpanOf(*list.grid, 0)) +
                          LeastSpanBytes(mode, frame, SpanOf(*list.grid, 1));
     std::printf("bar_move_%.*s_%s: %zu bytes (least %zu, %.2fx)\n",

@@ -25,13 +25,6 @@ namespace {
 
 constexpr CellSize kDefaultCell{8, 16};
 
-ColourMode ColourModeFor(DisplayKind kind,
-                         const TerminalEnvironment& environment) {
-  if (kind == DisplayKind::kMonochrome) return ColourMode::kMonochrome;
-  return HasTrueColour(environment) ? ColourMode::kTrueColour
-                                    : ColourMode::kAnsi16;
-}
-
 DisplayKind DisplayKindOf(const TerminalEnvironment& environment) {
   std::optional<int> max_colors;
   if (environment.term) {
@@ -64,7 +57,7 @@ int RunInTerminal(ConsoleProgram program) {
   try {
     terminal.Enter();
     const GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
-    Renderer renderer(ColourModeFor(kind, environment), graphics.protocol);
+    Renderer renderer(ChooseColourMode(kind, environment), graphics.protocol);
     TextScreen screen(kind);
     TerminalKeySource source(terminal, screen, renderer, wake,
                              graphics.cell.value_or(kDefaultCell));
