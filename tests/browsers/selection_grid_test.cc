@@ -309,7 +309,9 @@ TEST(SelectionGridTest, IgnoredKeysTouchNoCell) {
       Key::Extended(scan::kF1), Key::Extended(scan::kF12),
       Key::Extended(scan::kInsert), Key::Extended(scan::kDelete),
       // Scan codes equal to the codes of the space bar, m and Enter.
-      Key::Extended(' '), Key::Extended('m'), Key::Extended(keycode::kEnter)};
+      Key::Extended(' '), Key::Extended('m'), Key::Extended(keycode::kEnter),
+      // A typed character that CP437 lacks.
+      Key::Extended(scan::kNoPcCharacter)};
   for (const ListBars& list : kLists) {
     SCOPED_TRACE(list.name);
     std::vector<Key> keys = ignored;
