@@ -1,6 +1,7 @@
 #include "console/screen_image.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ namespace {
 constexpr ErrorSite kOpenSite{"PICTURE", 0x1400, 0x0012};
 constexpr ErrorSite kReadSite{"PICTURE", 0x1400, 0x0058};
 constexpr ErrorSite kShortSite{"PICTURE", 0x1400, 0x0086};
+constexpr ErrorSite kNotAFileSite{"PICTURE", 0x1400, 0x001C};
 
 constexpr const char* kBadFileMode = "Bad file mode";
 constexpr const char* kDeviceError = "Device I/O error";
@@ -51,10 +53,20 @@ class ReadOnlyFile {
  public:
   // Non-blocking, so that a pipe of that name cannot hang the start-up; it
   // changes nothing for an ordinary file.
-  explicit ReadOnlyFile(const std::string& name)
-      : fd_(::open(name.c_str(),
-                   O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+  // Only an ordinary file is a picture: a device, a FIFO or a folder of
+  // that name is refused, looked at before it is opened (no FIFO's writer
+  // released, no terminal read) and again after.
+  explicit ReadOnlyFile(const std::string& name) {
+    struct stat status;
+    if (::stat(name.c_str(), &status) != 0)
+      Fail(errno, kAccessError, kOpenSite);
+    if (!S_ISREG(status.st_mode)) throw FatalError(kAccessError, kNotAFileSite);
+    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0) Fail(errno, kAccessError, kOpenSite);
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+      ::close(fd_);
+      throw FatalError(kAccessError, kNotAFileSite);
+    }
   }
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
@@ -76,7 +88,7 @@ class ReadOnlyFile {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 uint16_t Word(const std::array<uint8_t, kScreenImageHeaderBytes>& header,

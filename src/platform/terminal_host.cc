@@ -12,6 +12,7 @@
 #include "platform/command_line.h"
 #include "platform/graphics_probe.h"
 #include "platform/renderer.h"
+#include "platform/standard_descriptors.h"
 #include "platform/terminal.h"
 #include "platform/terminal_environment.h"
 #include "platform/terminal_key_source.h"
@@ -90,6 +91,10 @@ int RunTerminalHost(int argc, char** argv, const char* version,
       return kUsageExitStatus;
     case CommandLineAction::kRun:
       break;
+  }
+  if (const auto closed = CheckStandardDescriptors()) {
+    std::fprintf(stderr, "quirnaldo: %s\n", closed->c_str());
+    return kUsageExitStatus;
   }
   if (isatty(STDOUT_FILENO) != 1) {
     std::fputs("quirnaldo: standard output is not a terminal\n", stderr);
