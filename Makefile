@@ -7,13 +7,17 @@ RUN_BUILD ?= build-run
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# The project's own builds treat warnings as errors.
+OWN_FLAGS := -DQUIRNALDO_WERROR=ON
+RELEASE_GCC_BUILD ?= build-release-gcc
+RELEASE_CLANG_BUILD ?= build-release-clang
 
 PACKAGE_BUILD ?= $(BUILD)/package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run run-build test test-fast test-sanitize fuzz deps \
-  deps-run bench package clean
+.PHONY: all build run run-build test test-fast test-sanitize release-builds \
+  fuzz deps deps-run bench package clean
 
 all: build
 
@@ -24,7 +28,7 @@ deps-run:
 	@bash tools/install-deps.sh --run
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja $(OWN_FLAGS) $(CMAKE_FLAGS)
 
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -44,14 +48,24 @@ test-fast: build
 
 $(SANITIZE_BUILD)/build.ninja:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DQUIRNALDO_SANITIZE=ON \
-	  -DQUIRNALDO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	  -DQUIRNALDO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug $(OWN_FLAGS) $(CMAKE_FLAGS)
 
 test-sanitize: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# A packager's Release build, with g++ and with clang++: compiled only, with
+# warnings as errors, so that it stays clean.
+release-builds:
+	cmake -S . -B $(RELEASE_GCC_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_COMPILER=g++ $(OWN_FLAGS) $(CMAKE_FLAGS)
+	cmake --build $(RELEASE_GCC_BUILD) -j $(JOBS)
+	cmake -S . -B $(RELEASE_CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_COMPILER=clang++ $(OWN_FLAGS) $(CMAKE_FLAGS)
+	cmake --build $(RELEASE_CLANG_BUILD) -j $(JOBS)
+
 # The fuzz step comes after the other test steps, never beside them.
-test: deps test-fast test-sanitize
+test: deps test-fast test-sanitize release-builds
 	$(MAKE) fuzz
 
 # Each fuzz target for FUZZ_SECONDS on a copy of its seed corpus; skipped,
@@ -69,4 +83,5 @@ package:
 	bash packaging/make-package.sh $(PACKAGE_BUILD) $(BUILD) $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) \
+	  $(RELEASE_GCC_BUILD) $(RELEASE_CLANG_BUILD)

@@ -46,18 +46,36 @@ size_t LeastSpanBytes(ColourMode mode, const ShownFrame& frame,
   return bytes;
 }
 
-// The bar left entry `from_index` + 1 for the next one.
-void CheckMoved(const ShownFrame& frame, const GridSpec& grid, int from_index) {
+// The bar left entry `from_index` + 1 for the next one: the next one is
+// under the bar, and the one left has the attributes that the next one had
+// before, as every entry of a list is drawn in the same colours.
+void CheckMoved(const ShownFrame& before, const ShownFrame& frame,
+                const GridSpec& grid, int from_index) {
   const BarSpan to = SpanOf(grid, from_index + 1);
   const BarSpan from = SpanOf(grid, from_index);
-  const auto& cells = frame.cells;
-  if (cells[to.row * TextScreen::kColumns + to.column].attribute !=
-          grid.bar_attribute ||
-      cells[from.row * TextScreen::kColumns + from.column].attribute !=
-          grid.normal_attribute) {
-    throw FatalError(frame.label + ": the bar did not move down one entry",
-                     {"BENCH", 1, 1});
+  for (int cell = 0; cell < to.width; ++cell) {
+    const int at = to.row * TextScreen::kColumns + to.column + cell;
+    if (frame.cells[at].attribute != grid.bar_attribute) {
+      throw FatalError(frame.label + ": the bar did not move down one entry",
+                       {"BENCH", 1, 1});
+    }
   }
+  for (int cell = 0; cell < from.width; ++cell) {
+    const int at = from.row * TextScreen::kColumns + from.column + cell;
+    if (frame.cells[at].attribute !=
+        before.cells[to.row * TextScreen::kColumns + to.column].attribute) {
+      throw FatalError(frame.label + ": the entry left is not as it was",
+                       {"BENCH", 1, 2});
+    }
+  }
+}
+
+// The frame before `frame`: the list with the bar one entry higher.
+const ShownFrame& FrameBefore(const std::vector<ShownFrame>& frames,
+                              const ShownFrame& frame) {
+  const ShownFrame* at = &frame;
+  if (at == frames.data()) throw FatalError("no list frame", {"BENCH", 1, 3});
+  return *(at - 1);
 }
 
 void PrintMove(const char* figure, const WalkedList& list,
@@ -79,7 +97,8 @@ void Measure(ColourMode mode, const char* mode_name) {
                           {"later_bar_move", LaterBarLabel(list.name), 1}};
     for (const Move& move : moves) {
       const ShownFrame& frame = FrameLabelled(frames, move.label);
-      CheckMoved(frame, *list.grid, move.from_index);
+      CheckMoved(FrameBefore(frames, frame), frame, *list.grid,
+                 move.from_index);
       const size_t least =
           LeastSpanBytes(mode, frame, SpanOf(*list.grid, move.from_index)) +
           LeastSpanBytes(mode, frame, SpanOf(*list.grid, move.from_index + 1));

@@ -1,5 +1,6 @@
 #include "browsers/selection_grid.h"
 
+#include <array>
 #include <optional>
 
 namespace quirnaldo {
@@ -40,6 +41,29 @@ void Paint(TextScreen& screen, const BarSpan& span, uint8_t attribute) {
   screen.PaintAttribute(span.column, span.row, span.width, 1, attribute);
 }
 
+// The attributes under the bar, saved before it is painted, so that the
+// span it leaves gets back exactly what it had, whatever the display kind
+// made of the list's colours.
+class SavedSpan {
+ public:
+  SavedSpan(const TextScreen& screen, const BarSpan& span) : span_(span) {
+    for (int cell = 0; cell < span.width; ++cell) {
+      attributes_[cell] =
+          screen.At(span.row + 1, span.column + 1 + cell).attribute;
+    }
+  }
+  void Restore(TextScreen& screen) const {
+    for (int cell = 0; cell < span_.width; ++cell) {
+      screen.PaintAttribute(span_.column + cell, span_.row, 1, 1,
+                            attributes_[cell]);
+    }
+  }
+
+ private:
+  BarSpan span_;
+  std::array<uint8_t, TextScreen::kColumns> attributes_{};
+};
+
 // Two separate tests, as no step is larger than a column of R <= N entries.
 int Wrap(int index, int entry_count) {
   if (index < 0) index += entry_count;
@@ -53,6 +77,7 @@ GridResult Choose(Console& console, const GridSpec& spec) {
   int index = 0;
   for (;;) {
     const BarSpan bar = SpanOf(spec, index);
+    const SavedSpan under_bar(console.screen, bar);
     Paint(console.screen, bar, spec.bar_attribute);
     std::optional<Move> move;
     while (!move) {
@@ -67,7 +92,7 @@ GridResult Choose(Console& console, const GridSpec& spec) {
     }
     index = Wrap(index + move->entries + move->columns * spec.rows_per_column,
                  spec.entry_count);
-    Paint(console.screen, bar, spec.normal_attribute);
+    under_bar.Restore(console.screen);
   }
 }
 

@@ -22,7 +22,7 @@ struct GridSpec {
   std::array<int, kMaxGridColumns> column_starts;
   std::array<int, kMaxGridColumns> bar_widths;
   uint8_t bar_attribute;
-  uint8_t normal_attribute;
+  uint8_t normal_attribute;  // the colours the list is drawn in
   int record_offset;  // added to the entry number: 26 on second pages
   bool page_key;      // "P" and "p" end the run with ChangePage
 };
@@ -75,9 +75,9 @@ struct GridResult {
                                    const GridResult&) = default;
 };
 
-// Runs the bar over the list the caller has drawn in full, in the colours
-// of the normal attribute, from entry 1 until Enter, M or (with the page
-// key) P. Leaves the bar painted.
+// Runs the bar over the list the caller has drawn in full, from entry 1
+// until Enter, M or (with the page key) P. A span the bar leaves gets back
+// the attributes it had before the bar came. Leaves the bar painted.
 GridResult Choose(Console& console, const GridSpec& spec);
 
 }  // namespace quirnaldo

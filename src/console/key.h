@@ -51,6 +51,9 @@ inline constexpr uint8_t kDown = 80;
 inline constexpr uint8_t kPageDown = 81;
 inline constexpr uint8_t kInsert = 82;
 inline constexpr uint8_t kDelete = 83;
+// A typed character that CP437 lacks (ø, €, ...): no PC key gives this
+// code, so no screen acts on it, yet it is a key press, "any key" included.
+inline constexpr uint8_t kNoPcCharacter = 255;
 }  // namespace scan
 
 // Character codes the screens act on.

@@ -1,6 +1,7 @@
 #include "console/screen_image.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 constexpr ErrorSite kOpenSite{"PICTURE", 0x1400, 0x0012};
 constexpr ErrorSite kReadSite{"PICTURE", 0x1400, 0x0058};
 constexpr ErrorSite kShortSite{"PICTURE", 0x1400, 0x0086};
+constexpr ErrorSite kNotAFileSite{"PICTURE", 0x1400, 0x001C};
 
 constexpr const char* kBadFileMode = "Bad file mode";
 
@@ -33,15 +35,28 @@ constexpr const char* kBadFileMode = "Bad file mode";
   Fail(error, FileStep::kLoad, kOpenSite);
 }
 
+[[noreturn]] void NotAFile() {
+  throw FatalError(std::string(kPathFileAccessError), kNotAFileSite);
+}
+
 // The file, open for reading only, closed on every way out.
 class ReadOnlyFile {
  public:
   // Non-blocking, so that a pipe of that name cannot hang the start-up; it
   // changes nothing for an ordinary file.
-  explicit ReadOnlyFile(const std::string& name)
-      : fd_(::open(name.c_str(),
-                   O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+  // Only an ordinary file is a picture: a device, a FIFO or a folder of
+  // that name is refused, looked at before it is opened (no FIFO's writer
+  // released, no terminal read) and again after.
+  explicit ReadOnlyFile(const std::string& name) {
+    struct stat status;
+    if (::stat(name.c_str(), &status) != 0) FailToOpen(errno, name);
+    if (!S_ISREG(status.st_mode)) NotAFile();
+    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd_ < 0) FailToOpen(errno, name);
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+      ::close(fd_);
+      NotAFile();
+    }
   }
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
@@ -63,7 +78,7 @@ class ReadOnlyFile {
   }
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 uint16_t Word(const std::array<uint8_t, kScreenImageHeaderBytes>& header,

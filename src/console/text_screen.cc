@@ -83,11 +83,9 @@ void TextScreen::ClearScreen() {
 }
 
 void TextScreen::SetColors(int foreground, int background) {
-  foreground_ = foreground & 0x0F;
-  background_ = background & 0x07;
-  const bool reverse_video =
-      background_ == 7 && (foreground_ == 0 || foreground_ == 8);
-  if (kind_ == DisplayKind::kMonochrome && !reverse_video) background_ = 0;
+  const DisplayColours colours = ColoursOn(kind_, foreground, background);
+  foreground_ = colours.foreground;
+  background_ = colours.background;
 }
 
 void TextScreen::MoveCursor(int row, int column) {

@@ -19,6 +19,25 @@ namespace quirnaldo {
 enum class DisplayKind { kColour, kMonochrome };
 enum class VideoMode { kText, kPicture };
 
+// The colours a pair of SetColors takes on a display of `kind`: a
+// monochrome display has no background colours, so every pair but the
+// reverse-video ones (light grey behind black or dark grey) is on black.
+// The one rule for the display kind: what is drawn in these colours, and
+// what the bar gives back when it leaves, never passes another.
+struct DisplayColours {
+  int foreground;
+  int background;
+};
+constexpr DisplayColours ColoursOn(DisplayKind kind, int foreground,
+                                   int background) {
+  foreground &= 0x0F;
+  background &= 0x07;
+  const bool reverse_video =
+      background == 7 && (foreground == 0 || foreground == 8);
+  if (kind == DisplayKind::kMonochrome && !reverse_video) background = 0;
+  return {foreground, background};
+}
+
 struct Cell {
   uint8_t character = ' ';
   uint8_t attribute = 0x07;

@@ -35,22 +35,46 @@ std::string MonochromeChange(std::optional<uint8_t> from, uint8_t to) {
   return sequence + "m";
 }
 
+// Some terminals drop an SGR sequence of more than ten parameters whole.
+constexpr int kMostSgrParameters = 10;
+
+int ParameterCount(const std::string& parameters) {
+  int count = 1;
+  for (char c : parameters) count += c == ';';
+  return count;
+}
+
 std::string ColourChange(ColourMode mode, std::optional<uint8_t> from,
                          uint8_t to) {
-  // From an unknown state every other attribute is reset as well.
-  std::string parameters = from ? "" : "0";
   const bool truecolour = mode == ColourMode::kTrueColour;
+  std::string colours;
   if (!from || Foreground(*from) != Foreground(to)) {
-    AppendColour(parameters, true, Foreground(to), truecolour);
+    AppendColour(colours, true, Foreground(to), truecolour);
   }
   if (!from || Background(*from) != Background(to)) {
-    AppendColour(parameters, false, Background(to), truecolour);
+    AppendColour(colours, false, Background(to), truecolour);
   }
-  if (parameters.empty()) return "";
-  return "\x1b[" + parameters + "m";
+  if (colours.empty()) return "";
+  if (from) return "\x1b[" + colours + "m";
+  // From an unknown state every other attribute is reset as well, in a
+  // sequence of its own when one would hold too many parameters.
+  if (ParameterCount(colours) + 1 > kMostSgrParameters) {
+    return "\x1b[0m\x1b[" + colours + "m";
+  }
+  return "\x1b[0;" + colours + "m";
 }
 
 }  // namespace
+
+std::string StyleFromReset(ColourMode mode, uint8_t to) {
+  // The reset look of black and white is that of light grey on black.
+  if (mode == ColourMode::kMonochrome) return MonochromeChange(0x07, to);
+  const bool truecolour = mode == ColourMode::kTrueColour;
+  std::string colours;
+  AppendColour(colours, true, Foreground(to), truecolour);
+  AppendColour(colours, false, Background(to), truecolour);
+  return "\x1b[" + colours + "m";
+}
 
 bool SameLook(ColourMode mode, uint8_t a, uint8_t b) {
   if (mode == ColourMode::kMonochrome) {

@@ -24,6 +24,13 @@ bool SameLook(ColourMode mode, uint8_t a, uint8_t b);
 std::string StyleChange(ColourMode mode, std::optional<uint8_t> from,
                         uint8_t to);
 
+// The SGR sequence that changes the terminal's colours from its defaults,
+// just after a reset, to `to`.
+std::string StyleFromReset(ColourMode mode, uint8_t to);
+
+// Every SGR sequence holds ten parameters at most: some terminals drop a
+// longer one whole.
+
 }  // namespace quirnaldo
 
 #endif  // QUIRNALDO_PLATFORM_ATTRIBUTE_STYLE_H_

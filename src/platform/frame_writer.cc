@@ -34,6 +34,7 @@ void FrameWriter::Forget() {
   row_ = -1;
   column_ = -1;
   style_.reset();
+  style_reset_ = false;
 }
 
 // The shortest of an absolute move and a relative one along the row or the
@@ -62,17 +63,16 @@ void FrameWriter::MoveTo(int row, int column) {
   column_ = column;
 }
 
-size_t FrameWriter::MoveCost(int row, int column) const {
-  return MoveSequence(row, column).size();
-}
+size_t FrameWriter::SkipCost(int cells) { return Csi(cells, 'C').size(); }
 
 void FrameWriter::SetStyle(uint8_t attribute) {
-  out_ += StyleChange(mode_, style_, attribute);
+  if (!style_ && style_reset_) {
+    out_ += StyleFromReset(mode_, attribute);
+  } else {
+    out_ += StyleChange(mode_, style_, attribute);
+  }
   style_ = attribute;
-}
-
-size_t FrameWriter::StyleCost(uint8_t attribute) const {
-  return StyleChange(mode_, style_, attribute).size();
+  style_reset_ = false;
 }
 
 void FrameWriter::Put(uint8_t code) {
@@ -90,6 +90,7 @@ void FrameWriter::Put(uint8_t code) {
 void FrameWriter::ResetStyle() {
   out_ += "\x1b[0m";
   style_.reset();
+  style_reset_ = true;
 }
 
 void FrameWriter::Opaque(std::string_view bytes) {

@@ -29,11 +29,10 @@ class FrameWriter {
 
   // 0-based terminal row and column.
   void MoveTo(int row, int column);
-  // The bytes MoveTo would send.
-  size_t MoveCost(int row, int column) const;
+  // The bytes of a move `cells` columns to the right on the same row, as
+  // MoveTo sends it.
+  static size_t SkipCost(int cells);
   void SetStyle(uint8_t attribute);
-  // The bytes SetStyle would send.
-  size_t StyleCost(uint8_t attribute) const;
   // One cell's glyph at the cursor, in the current style.
   void Put(uint8_t code);
   // Back to the terminal's own colours.
@@ -56,6 +55,7 @@ class FrameWriter {
   int row_ = -1;  // -1: unknown
   int column_ = -1;
   std::optional<uint8_t> style_;
+  bool style_reset_ = false;  // the terminal's own colours, just reset
 };
 
 }  // namespace quirnaldo

@@ -210,7 +210,7 @@ Key CharacterKey(char32_t c, Modifier modifier) {
       if (modifier == Modifier::kShift && c >= 'a' && c <= 'z') c -= 32;
       if (c < 0x80) return AsciiKey(static_cast<uint8_t>(c));
       if (auto code = Cp437FromUnicode(c)) return Key::Char(*code);
-      return Key();
+      return Key::Extended(scan::kNoPcCharacter);
     case Modifier::kCtrl:
       if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
         return Key::Char(static_cast<uint8_t>(c & 0x1F));

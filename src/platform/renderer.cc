@@ -135,9 +135,7 @@ void Renderer::DrawRow(const TextScreen& screen, const ScreenPlacement& place,
       int next = end;
       while (next < TextScreen::kColumns && !changed(next)) ++next;
       if (next >= TextScreen::kColumns || next - end > kMaxBridgedCells) break;
-      const size_t skip_cost =
-          std::string_view("\x1b[C").size() + (next - end > 1 ? 1 : 0);
-      if (RunCost(now, end, next) > skip_cost) break;
+      if (RunCost(now, end, next) > FrameWriter::SkipCost(next - end)) break;
       end = next;
     }
     writer_.MoveTo(place.top + row, place.left + column);

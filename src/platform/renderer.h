@@ -33,6 +33,8 @@ class Renderer {
   std::string Frame(const TextScreen& screen);
 
   const TerminalGeometry& geometry() const { return geometry_; }
+  // The terminal shows that it is too small instead of the screen.
+  bool showing_too_small() const { return shown_ == Shown::kTooSmall; }
 
  private:
   enum class Shown { kNothing, kText, kPicture, kTooSmall };

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/picture_output.h"
+#include "platform/terminal_signals.h"
 
 namespace quirnaldo {
 
@@ -42,14 +43,19 @@ class Terminal {
   // it (0 otherwise).
   TerminalGeometry Size() const;
 
-  // Writes all of `bytes` with the terminal signals held off, so that no
-  // signal cuts a sequence in half. Nothing is written while the terminal
-  // is not set up. False when the terminal is gone.
+  // Writes all of `bytes`, each piece with the terminal signals held off.
+  // A terminal that takes nothing for a while is waited for with the
+  // signals let in, so that one that ends the program does so at once.
+  // Nothing is written while the terminal is not set up. False when the
+  // terminal is gone.
   bool Write(std::string_view bytes);
 
  private:
+  bool WriteWaiting(TerminalSignalBlock& block, std::string_view bytes);
+
   int input_fd_;
   int output_fd_;
+  int writer_fd_;  // the terminal again, not blocking; -1 if it cannot be
   bool input_is_terminal_;
   bool entered_ = false;
   termios user_{};

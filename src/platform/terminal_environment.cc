@@ -54,6 +54,14 @@ bool HasTrueColour(const TerminalEnvironment& environment) {
                                    *environment.colorterm == "24bit");
 }
 
+ColourMode ChooseColourMode(DisplayKind kind,
+                            const TerminalEnvironment& environment) {
+  if (kind == DisplayKind::kMonochrome) return ColourMode::kMonochrome;
+  if (SetAndNotEmpty(environment.sty)) return ColourMode::kAnsi16;
+  return HasTrueColour(environment) ? ColourMode::kTrueColour
+                                    : ColourMode::kAnsi16;
+}
+
 bool InsideMultiplexer(const TerminalEnvironment& environment) {
   if (SetAndNotEmpty(environment.tmux) || SetAndNotEmpty(environment.sty)) {
     return true;

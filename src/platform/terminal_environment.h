@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/text_screen.h"
+#include "platform/attribute_style.h"
 
 namespace quirnaldo {
 
@@ -22,7 +23,8 @@ TerminalEnvironment ReadTerminalEnvironment();
 
 // Monochrome when NO_COLOR is set and not empty, when there is no TERM or it
 // is "dumb", or when the terminal's description gives fewer than 8 colours
-// (`max_colors`, nullopt when no description was found). Colour otherwise.
+// (`max_colors`: 0 when the description gives no count, nullopt when no
+// description was found). Colour otherwise.
 DisplayKind ChooseDisplayKind(const TerminalEnvironment& environment,
                               std::optional<int> max_colors);
 
@@ -34,6 +36,12 @@ bool CannotPlaceCursor(const TerminalEnvironment& environment,
 
 // COLORTERM says "truecolor" or "24bit".
 bool HasTrueColour(const TerminalEnvironment& environment);
+
+// How a display of `kind` is shown: black and white on a monochrome one;
+// 24-bit colours where COLORTERM offers them, except inside GNU screen,
+// which drops them whatever the outer terminal set; the 16 colours else.
+ColourMode ChooseColourMode(DisplayKind kind,
+                            const TerminalEnvironment& environment);
 
 // Inside tmux or GNU screen, which pass no graphics through and may answer
 // queries on the outer terminal's behalf.

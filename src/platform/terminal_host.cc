@@ -15,6 +15,7 @@
 #include "platform/command_line.h"
 #include "platform/graphics_probe.h"
 #include "platform/renderer.h"
+#include "platform/standard_descriptors.h"
 #include "platform/start_hints.h"
 #include "platform/terminal.h"
 #include "platform/terminal_environment.h"
@@ -28,13 +29,6 @@ namespace quirnaldo {
 namespace {
 
 constexpr CellSize kDefaultCell{8, 16};
-
-ColourMode ColourModeFor(DisplayKind kind,
-                         const TerminalEnvironment& environment) {
-  if (kind == DisplayKind::kMonochrome) return ColourMode::kMonochrome;
-  return HasTrueColour(environment) ? ColourMode::kTrueColour
-                                    : ColourMode::kAnsi16;
-}
 
 DisplayKind DisplayKindOf(const TerminalEnvironment& environment) {
   std::optional<int> max_colors;
@@ -91,7 +85,7 @@ int RunInTerminal(ConsoleProgram program) {
   try {
     terminal.Enter();
     const GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
-    Renderer renderer(ColourModeFor(kind, environment), graphics.protocol);
+    Renderer renderer(ChooseColourMode(kind, environment), graphics.protocol);
     TextScreen screen(kind);
     TerminalKeySource source(terminal, screen, renderer, wake,
                              graphics.cell.value_or(kDefaultCell));
@@ -127,6 +121,10 @@ int RunTerminalHost(int argc, char** argv, const char* version,
       return kUsageExitStatus;
     case CommandLineAction::kRun:
       break;
+  }
+  if (const auto closed = CheckStandardDescriptors()) {
+    std::fprintf(stderr, "quirnaldo: %s\n", closed->c_str());
+    return kUsageExitStatus;
   }
   if (isatty(STDOUT_FILENO) != 1) {
     std::fputs("quirnaldo: standard output is not a terminal\n", stderr);

@@ -40,16 +40,20 @@ TerminalGeometry TerminalKeySource::Geometry() const {
   return geometry;
 }
 
+// A signal's flag is set before its byte reaches the wake pipe, and the
+// pipe is emptied only in ReadInput: so the flags are taken after every
+// read and before every wait, and a resize that lands between the two
+// still finds a byte in the pipe that ends the wait.
 void TerminalKeySource::Fetch(std::deque<Key>& keys, bool wait) {
   if (closed_) throw InputClosed();
   const size_t had = keys.size();
-  TakeSignals();
-  Show();
-  ReadInput(keys, 0);
-  while (wait && keys.size() == had) {
-    ReadInput(keys, WaitTimeout());
+  int timeout_ms = 0;
+  for (;;) {
     TakeSignals();
     Show();
+    ReadInput(keys, timeout_ms);
+    if (!wait || keys.size() != had) return;
+    timeout_ms = WaitTimeout();
   }
 }
 
@@ -106,6 +110,9 @@ void TerminalKeySource::ReadInput(std::deque<Key>& keys, int timeout_ms) {
     last_input_ = std::chrono::steady_clock::now();
   }
   if (decoder_.pending() && WaitTimeout() == 0) decoder_.Flush(keys);
+  // Keys typed blind, while the terminal is too small to show the screen,
+  // must not act: a "2" would open a list, an "8" would quit.
+  if (renderer_.showing_too_small()) keys.resize(had);
 }
 
 // Keys decoded before the end are still given; the next fetch ends.

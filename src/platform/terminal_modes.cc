@@ -9,8 +9,12 @@ namespace quirnaldo {
 
 namespace {
 
-// How long a restore waits for a terminal that takes no output.
+// How long a restore waits for a terminal that takes no output, before and
+// after dropping what the program had sent that it has not taken yet.
 constexpr int kRestoreWriteWaitMs = 200;
+constexpr int kRestoreAfterFlushWaitMs = 50;
+// CAN ends an escape sequence that a signal cut in half.
+constexpr std::string_view kCancelSequence = "\x18";
 
 bool WaitWritable(int fd, int timeout_ms) {
   pollfd out{fd, POLLOUT, 0};
@@ -52,11 +56,21 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-void RestoreTerminal(int fd, const termios& user) {
+void RestoreTerminal(int fd, const termios& user, bool interrupted) {
   const int saved_errno = errno;
   termios current;
   if (tcgetattr(fd, &current) == 0) {
-    if (WaitWritable(fd, kRestoreWriteWaitMs)) WriteAll(fd, kLeaveSequence);
+    bool writable = WaitWritable(fd, kRestoreWriteWaitMs);
+    if (!writable && interrupted) {
+      // A terminal that stopped reading: the rest of the frame is dropped,
+      // so that the way back at least is queued for when it reads again.
+      tcflush(fd, TCOFLUSH);
+      writable = WaitWritable(fd, kRestoreAfterFlushWaitMs);
+    }
+    if (writable) {
+      if (interrupted) WriteAll(fd, kCancelSequence);
+      WriteAll(fd, kLeaveSequence);
+    }
     tcsetattr(fd, TCSANOW, &user);
     tcflush(fd, TCIFLUSH);
   }

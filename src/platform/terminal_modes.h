@@ -13,10 +13,12 @@ namespace quirnaldo {
 // scroll), no cursor until the program shows one.
 inline constexpr std::string_view kEnterSequence =
     "\x1b[?1049h\x1b[?7l\x1b[?25l";
-// Colours, cursor, its shape and autowrap back to normal, and off the
-// alternate screen.
+// Colours back to normal, the screen cleared and the cursor home (so that a
+// terminal without an alternate screen, such as GNU screen by default, is
+// left clean for the prompt), cursor, its shape and autowrap back to
+// normal, and off the alternate screen.
 inline constexpr std::string_view kLeaveSequence =
-    "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+    "\x1b[0m\x1b[2J\x1b[H\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
 
 // `user` with every key delivered as it is typed: no signal keys (Ctrl+C,
 // Ctrl+Z, Ctrl+\), no flow control (Ctrl+S, Ctrl+Q), no CR/NL translation,
@@ -30,8 +32,10 @@ bool WriteAll(int fd, std::string_view bytes);
 // Puts the terminal on `fd` back as the user had it: kLeaveSequence, the
 // saved modes, and keys typed but not read dropped so that they do not
 // reach the shell. A terminal that has hung up is left alone, and one that
-// takes no output for a while gets none. Async-signal-safe.
-void RestoreTerminal(int fd, const termios& user);
+// takes no output for a while gets none. `interrupted`: a signal came in the
+// middle of a frame, which is dropped if the terminal takes nothing, and a
+// cut escape sequence is ended first. Async-signal-safe.
+void RestoreTerminal(int fd, const termios& user, bool interrupted = false);
 
 }  // namespace quirnaldo
 

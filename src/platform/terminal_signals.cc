@@ -1,5 +1,6 @@
 #include "platform/terminal_signals.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,9 +12,22 @@ namespace quirnaldo {
 
 namespace {
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default ends the program, sent from outside: the
+// terminal is restored first. The real-time signals are added at run time.
+constexpr int kEndingSignals[] = {
+    SIGTERM, SIGINT,  SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,
+    SIGALRM, SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,  SIGSTKFLT,
+};
+// The program's own faults, and limits it ran into: restored once, then
+// the default action (a core dump where there is one).
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGABRT,
+                                 SIGSYS,  SIGTRAP, SIGXCPU, SIGXFSZ};
 constexpr int kNotedSignals[] = {SIGCONT, SIGWINCH};
+// Ignored: the program writes only to its terminal and handles a failed
+// write itself, so a broken pipe (a terminal gone under it) needs no
+// signal.
+constexpr int kIgnoredSignals[] = {SIGPIPE};
+constexpr int kMostRealTimeSignals = 64;
 
 // Shared with the handlers; written by the main program only with the
 // signals blocked.
@@ -32,9 +46,10 @@ struct PreviousHandler {
   int signal_number;
   struct sigaction action;
 };
-constexpr size_t kHandledSignals = std::size(kEndingSignals) +
-                                   std::size(kCrashSignals) +
-                                   std::size(kNotedSignals) + 1;  // SIGTSTP
+constexpr size_t kHandledSignals =
+    std::size(kEndingSignals) + std::size(kCrashSignals) +
+    std::size(kNotedSignals) + std::size(kIgnoredSignals) +
+    kMostRealTimeSignals + 1;  // SIGTSTP
 PreviousHandler previous_handlers[kHandledSignals];
 int previous_count = 0;
 
@@ -51,14 +66,30 @@ void RestoreIfArmed() {
   }
 }
 
+// The signals that end the program or stop it, the real-time ones too.
+void AddEndingSignals(sigset_t& set) {
+  for (int signal_number : kEndingSignals) sigaddset(&set, signal_number);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX;
+       ++signal_number) {
+    sigaddset(&set, signal_number);
+  }
+  sigaddset(&set, SIGTSTP);
+}
+
 void SetHandler(int signal_number, void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   // A handler that writes to the terminal runs with the others held off.
-  for (int other : kEndingSignals) sigaddset(&action.sa_mask, other);
-  sigaddset(&action.sa_mask, SIGTSTP);
+  AddEndingSignals(action.sa_mask);
   action.sa_flags = flags;
+  sigaction(signal_number, &action, nullptr);
+}
+
+void SetDefault(int signal_number) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
   sigaction(signal_number, &action, nullptr);
 }
 
@@ -71,7 +102,7 @@ void InstallHandler(int signal_number, void (*handler)(int), int flags) {
 
 // Dies by `signal_number` itself, as if there had been no handler.
 void DieBy(int signal_number) {
-  signal(signal_number, SIG_DFL);
+  SetDefault(signal_number);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, signal_number);
@@ -81,7 +112,12 @@ void DieBy(int signal_number) {
 }
 
 void OnEndingSignal(int signal_number) {
-  RestoreIfArmed();
+  if (state.armed) {
+    state.armed = 0;
+    // A frame may have been cut anywhere while the program waited for the
+    // terminal to take it.
+    RestoreTerminal(state.fd, state.user, /*interrupted=*/true);
+  }
   DieBy(signal_number);
 }
 
@@ -89,7 +125,7 @@ void OnStop(int signal_number) {
   const int saved_errno = errno;
   const bool was_armed = state.armed != 0;
   RestoreIfArmed();
-  signal(signal_number, SIG_DFL);
+  SetDefault(signal_number);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, signal_number);
@@ -115,9 +151,8 @@ void OnNotedSignal(int signal_number) {
 sigset_t WritingSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (int signal_number : kEndingSignals) sigaddset(&set, signal_number);
+  AddEndingSignals(set);
   for (int signal_number : kNotedSignals) sigaddset(&set, signal_number);
-  sigaddset(&set, SIGTSTP);
   return set;
 }
 
@@ -128,6 +163,15 @@ TerminalSignals::TerminalSignals(int wake_fd) {
   previous_count = 0;
   for (int signal_number : kEndingSignals) {
     InstallHandler(signal_number, OnEndingSignal, 0);
+  }
+  for (int signal_number = SIGRTMIN;
+       signal_number <= SIGRTMAX &&
+       signal_number < SIGRTMIN + kMostRealTimeSignals;
+       ++signal_number) {
+    InstallHandler(signal_number, OnEndingSignal, 0);
+  }
+  for (int signal_number : kIgnoredSignals) {
+    InstallHandler(signal_number, SIG_IGN, 0);
   }
   for (int signal_number : kCrashSignals) {
     InstallHandler(signal_number, OnEndingSignal, SA_RESETHAND | SA_NODEFER);
@@ -173,6 +217,10 @@ TerminalSignalBlock::TerminalSignalBlock() {
 
 TerminalSignalBlock::~TerminalSignalBlock() {
   sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+int TerminalSignalBlock::WaitLettingSignalsIn(pollfd* fds, nfds_t count) {
+  return ppoll(fds, count, nullptr, &previous_);
 }
 
 }  // namespace quirnaldo

@@ -1,11 +1,14 @@
-// The signals around the terminal. Termination signals sent from outside
-// (SIGTERM, SIGINT, SIGHUP, SIGQUIT) and crashes (SIGSEGV, SIGABRT, ...)
-// restore the terminal, then end the program by the same signal. SIGTSTP
-// restores it and stops; SIGCONT and SIGWINCH are noted and wake the key
-// wait through a pipe, so that the terminal is set up again and redrawn.
+// The signals around the terminal. Every signal whose default ends the
+// program (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, the real-time
+// signals, ...) and the crashes (SIGSEGV, SIGABRT, SIGXCPU, ...) restore the
+// terminal, then end the program by the same signal; SIGPIPE is ignored.
+// SIGTSTP restores it and stops; SIGCONT and SIGWINCH are noted and wake the
+// key wait through a pipe, so that the terminal is set up again and redrawn.
+// Every handler is set with sigaction and does only async-signal-safe work.
 #ifndef QUIRNALDO_PLATFORM_TERMINAL_SIGNALS_H_
 #define QUIRNALDO_PLATFORM_TERMINAL_SIGNALS_H_
 
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 
@@ -44,6 +47,11 @@ class TerminalSignalBlock {
   ~TerminalSignalBlock();
   TerminalSignalBlock(const TerminalSignalBlock&) = delete;
   TerminalSignalBlock& operator=(const TerminalSignalBlock&) = delete;
+
+  // poll(2) on `fds` with no time-out, the signals let in for as long as
+  // it waits and held off again after (ppoll: none slips in between). -1
+  // with EINTR when a signal came.
+  int WaitLettingSignalsIn(pollfd* fds, nfds_t count);
 
  private:
   sigset_t previous_;

@@ -1,9 +1,13 @@
 #include "platform/terminfo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace quirnaldo {
 
@@ -39,15 +43,34 @@ int32_t LittleEndian32(std::string_view bytes, size_t at) {
   return static_cast<int32_t>(value);
 }
 
+// Opened without blocking, so that a FIFO or a device put where an entry
+// belongs cannot hold up the start; anything but a regular file is refused.
 std::optional<std::string> ReadSmallFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(file.gcount()));
-    if (bytes.size() > kLargestEntry) return std::nullopt;
+  const int fd =
+      open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<size_t>(status.st_size) <= kLargestEntry) {
+    bytes.emplace();
+    char buffer[4096];
+    for (;;) {
+      const ssize_t got = read(fd, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        bytes.reset();
+        break;
+      }
+      if (got == 0) break;
+      bytes->append(buffer, static_cast<size_t>(got));
+      if (bytes->size() > kLargestEntry) {
+        bytes.reset();
+        break;
+      }
+    }
   }
+  close(fd);
   return bytes;
 }
 
@@ -106,15 +129,16 @@ std::optional<std::string> FindEntry(
 
 std::optional<int> MaxColorsOfEntry(std::string_view entry) {
   const std::optional<EntryHeader> header = HeaderOf(entry);
-  if (!header || header->numbers <= kMaxColorsIndex) return std::nullopt;
+  if (!header) return std::nullopt;
+  // A description that gives no count describes a terminal without colours.
+  if (header->numbers <= kMaxColorsIndex) return 0;
   const size_t width = header->number_width;
   const size_t at = header->numbers_at + kMaxColorsIndex * width;
   if (at + width > entry.size()) return std::nullopt;
   const int value = width == 2 ? LittleEndian16(entry, at)
                                : static_cast<int>(LittleEndian32(entry, at));
-  // Negative values mean absent or cancelled.
-  if (value < 0) return std::nullopt;
-  return value;
+  // Negative values mean absent or cancelled: no colours either.
+  return value < 0 ? 0 : value;
 }
 
 std::vector<std::string> TerminfoDirectories() {

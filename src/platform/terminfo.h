@@ -11,8 +11,8 @@
 
 namespace quirnaldo {
 
-// `max_colors` of a compiled entry (either number format), or nullopt when
-// the entry has none or is not a valid entry.
+// `max_colors` of a compiled entry (either number format): 0 when the
+// entry gives none, nullopt when it is not a valid entry.
 std::optional<int> MaxColorsOfEntry(std::string_view entry);
 
 // Whether a compiled entry has `cursor_address`, or nullopt when it is not
@@ -24,8 +24,9 @@ std::optional<bool> EntryMovesCursor(std::string_view entry);
 // system folders.
 std::vector<std::string> TerminfoDirectories();
 
-// `max_colors` of the first entry for `term` found in `directories`.
-// Names that could leave the folders ("/", a leading ".") are not looked up.
+// `max_colors` of the first entry for `term` found in `directories`, nullopt
+// when there is none. Only regular files count as entries. Names that could
+// leave the folders ("/", a leading ".") are not looked up.
 std::optional<int> TerminalMaxColors(
     const std::string& term, const std::vector<std::string>& directories);
 

@@ -47,12 +47,6 @@ constexpr mode_t kNewFileMode = 0644;
                    std::move(missing_file));
 }
 
-// The errors by which the system refuses write access to an existing file.
-bool RefusesWriting(int error) {
-  return error == EACCES || error == EPERM || error == EROFS ||
-         error == ETXTBSY || error == EAGAIN;
-}
-
 int OpenRetrying(const std::string& name, int flags, mode_t mode = 0) {
   int descriptor;
   do {
@@ -66,12 +60,15 @@ struct Opened {
   int error = 0;
 };
 
-// Reading and writing, else reading only.
+// For reading only: the program never writes its data. Only an ordinary
+// file is a data file, and that is looked at before the name is opened, so
+// that no FIFO's writer is released and no device is opened; the opened
+// file is looked at again after.
 Opened OpenExisting(const std::string& name) {
-  int descriptor = OpenRetrying(name, O_RDWR);
-  if (descriptor < 0 && RefusesWriting(errno)) {
-    descriptor = OpenRetrying(name, O_RDONLY);
-  }
+  struct stat status;
+  if (stat(name.c_str(), &status) != 0) return {-1, errno};
+  if (!S_ISREG(status.st_mode)) Fail(kPathFileAccessError, kNotAFileSite);
+  const int descriptor = OpenRetrying(name, O_RDONLY);
   return descriptor < 0 ? Opened{-1, errno} : Opened{descriptor, 0};
 }
 
@@ -79,7 +76,7 @@ Opened CreateEmpty(const std::string& name) {
   // O_EXCL: never follow a dangling link or take over a file that
   // appeared meanwhile; that one is opened as an existing file instead.
   const int descriptor =
-      OpenRetrying(name, O_RDWR | O_CREAT | O_EXCL, kNewFileMode);
+      OpenRetrying(name, O_RDONLY | O_CREAT | O_EXCL, kNewFileMode);
   return descriptor < 0 ? Opened{-1, errno} : Opened{descriptor, 0};
 }
 

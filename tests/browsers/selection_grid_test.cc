@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "browsers/list_grids.h"
+#include "platform/renderer.h"
+#include "platform/terminal_model.h"
+#include "support/display_modes.h"
 #include "support/scripted_keys.h"
 #include "support/test_keys.h"
 
 namespace quirnaldo {
 namespace {
 
+using testing::DisplayMode;
+using testing::kDisplayModes;
 using testing::MemoryConsole;
+using testing::ModelStyle;
+using testing::TerminalModel;
 
 using testing::kDown;
 using testing::kEnter;
@@ -108,7 +115,8 @@ int EntryCount(const ListBars& list) {
   return list.rows * static_cast<int>(list.columns.size());
 }
 
-// A list screen stand-in: text everywhere, in the list's colours.
+// A list screen stand-in: text everywhere, in the list's colours as the
+// screen's display kind gives them.
 void DrawList(TextScreen& screen, const ListBars& list) {
   screen.SetColors(list.normal & 0x0F, list.normal >> 4);
   screen.ClearScreen();
@@ -122,18 +130,23 @@ void DrawList(TextScreen& screen, const ListBars& list) {
   screen.Write(std::string(79, 'z'));
 }
 
-// Empty when the bar covers exactly entry `entry` of the list and every
-// other cell keeps the list's colours; else what is wrong.
-std::string BarProblem(const TextScreen& screen, const ListBars& list,
-                       int entry) {
+bool InBar(const ListBars& list, int entry, int row, int column) {
   const int index = entry - 1;
   const ScreenColumns span = list.columns[index / list.rows];
-  const int bar_row = list.first_row + index % list.rows;
+  return row == list.first_row + index % list.rows && column >= span.first &&
+         column <= span.last;
+}
+
+// Empty when the bar covers exactly entry `entry` of the list and every
+// other cell keeps the attribute it had before the bar came; else what is
+// wrong.
+std::string BarProblem(const TextScreen& screen, const ListBars& list,
+                       int entry, const TextScreen& before) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
-      const bool in_bar =
-          row == bar_row && column >= span.first && column <= span.last;
-      const uint8_t want = in_bar ? list.bar : list.normal;
+      const uint8_t want = InBar(list, entry, row, column)
+                               ? list.bar
+                               : before.At(row, column).attribute;
       if (screen.At(row, column).attribute != want) {
         return "entry " + std::to_string(entry) + ": cell row " +
                std::to_string(row) + " column " + std::to_string(column) +
@@ -159,20 +172,53 @@ struct Step {
   int entry;
 };
 
-// Runs the grid over the stand-in list. At each wait the screen must show
-// the bar on the expected entry and nothing else, with the text untouched;
-// the final Enter must confirm that entry.
-void Walk(const ListBars& list, const std::vector<Step>& steps) {
-  SCOPED_TRACE(list.name);
-  MemoryConsole m;
+// Empty when the terminal shows every cell off the bar as it looked before
+// the bar came; else the first cell that differs.
+std::string LookProblem(const TerminalModel& shown, const ListBars& list,
+                        int entry, const TerminalModel& before) {
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      if (InBar(list, entry, row, column)) continue;
+      const ModelStyle& now = shown.At(row - 1, column - 1).style;
+      const ModelStyle& then = before.At(row - 1, column - 1).style;
+      if (now != then) {
+        return "entry " + std::to_string(entry) + ": cell row " +
+               std::to_string(row) + " column " + std::to_string(column) +
+               " looks different" + (now.reverse ? " (reverse)" : "") +
+               (now.bold ? " (bold)" : "");
+      }
+    }
+  }
+  return "";
+}
+
+// Runs the grid over the stand-in list in one display mode. At each wait
+// the screen must show the bar on the expected entry, every other cell as
+// it was before the bar came, in the screen's attributes and in the look
+// the terminal gives them, with the text untouched; the final Enter must
+// confirm that entry.
+void WalkIn(const DisplayMode& mode, const ListBars& list,
+            const std::vector<Step>& steps) {
+  SCOPED_TRACE(std::string(list.name) + " in " + mode.name);
+  MemoryConsole m(mode.kind);
   DrawList(m.screen, list);
-  const auto text_before = m.screen.cells();
+  const TextScreen before = m.screen;
+  Renderer renderer(mode.colours, GraphicsProtocol::kHalfBlocks);
+  renderer.SetGeometry({80, 25, 8, 16});
+  TerminalModel shown(80, 25);
+  shown.Feed(renderer.Frame(m.screen));
+  const TerminalModel look_before = shown;
   size_t wait = 0;
   m.script.OnWait([&] {
     const int entry = wait == 0 ? 1 : steps[wait - 1].entry;
-    EXPECT_EQ(BarProblem(m.screen, list, entry), "") << "after key " << wait;
+    EXPECT_EQ(BarProblem(m.screen, list, entry, before), "")
+        << "after key " << wait;
+    shown.Feed(renderer.Frame(m.screen));
+    EXPECT_EQ(LookProblem(shown, list, entry, look_before), "")
+        << "after key " << wait;
     for (int cell = 0; cell < TextScreen::kCells; ++cell) {
-      ASSERT_EQ(m.screen.cells()[cell].character, text_before[cell].character);
+      ASSERT_EQ(m.screen.cells()[cell].character,
+                before.cells()[cell].character);
     }
     ++wait;
   });
@@ -182,6 +228,10 @@ void Walk(const ListBars& list, const std::vector<Step>& steps) {
   EXPECT_EQ(Choose(m.console, *list.spec),
             GridResult::Confirmed(last + list.offset));
   EXPECT_EQ(wait, steps.size() + 1);
+}
+
+void Walk(const ListBars& list, const std::vector<Step>& steps) {
+  for (const DisplayMode& mode : kDisplayModes) WalkIn(mode, list, steps);
 }
 
 std::vector<Step> Path(const std::vector<Key>& keys,
@@ -260,7 +310,9 @@ TEST(SelectionGridTest, IgnoredKeysTouchNoCell) {
       Key::Extended(scan::kF1), Key::Extended(scan::kF12),
       Key::Extended(scan::kInsert), Key::Extended(scan::kDelete),
       // Scan codes equal to the codes of the space bar, m and Enter.
-      Key::Extended(' '), Key::Extended('m'), Key::Extended(keycode::kEnter)};
+      Key::Extended(' '), Key::Extended('m'), Key::Extended(keycode::kEnter),
+      // A typed character that CP437 lacks.
+      Key::Extended(scan::kNoPcCharacter)};
   for (const ListBars& list : kLists) {
     SCOPED_TRACE(list.name);
     std::vector<Key> keys = ignored;
@@ -340,8 +392,9 @@ TEST(SelectionGridTest, LeavesTheBarPaintedAtTheEnd) {
   DrawList(m.screen, list);
   m.script.AddKey(kRight);
   m.script.AddKey(Key::Char('m'));
+  const TextScreen before = m.screen;
   ASSERT_EQ(Choose(m.console, *list.spec), GridResult::BackToMenu());
-  EXPECT_EQ(BarProblem(m.screen, list, 14), "");
+  EXPECT_EQ(BarProblem(m.screen, list, 14, before), "");
 }
 
 TEST(SelectionGridTest, SoundnessCheckRefusesBrokenLists) {

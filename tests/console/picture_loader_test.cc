@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -162,6 +163,22 @@ TEST_F(LoadScreenImageTest, HeaderStraddlingTheStartKeepsTheTail) {
   // 0xB7FF:000E is two bytes below the picture memory.
   EXPECT_EQ(Load(ScreenImageBytes(0xB7FF, 0x000E, 5, "abcde")), "");
   EXPECT_EQ(Stored(0, 3), "cde");
+}
+
+// A link to a device reads as a blank picture or waits on a terminal; a
+// FIFO's writer would be let go: nothing but an ordinary file is opened.
+TEST_F(LoadScreenImageTest, OnlyAnOrdinaryFileIsAPicture) {
+  const auto link = folder_.path() / "picture.scr";
+  const auto fifo = folder_.path() / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const char* target : {"/dev/zero", "/dev/tty", fifo.c_str()}) {
+    SCOPED_TRACE(target);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+    EXPECT_EQ(FatalMessage([&] { LoadScreenImage(screen_, link.string()); }),
+              "Path/File access error");
+    EXPECT_TRUE(NothingStored());
+  }
 }
 
 TEST_F(LoadScreenImageTest, AFolderInsteadOfAFileIsAnAccessError) {

@@ -245,6 +245,32 @@ case $case_name in
     keys 8
     expect_restored 0
     ;;
+  monochrome_bar)
+    # Without colours the bar shows in reverse video and the yellow entries
+    # in bold; an entry the bar leaves looks as it did before the bar came.
+    launcher="env NO_COLOR=1" run_program
+    wait_for_menu
+    keys 2
+    wait_until "the fruit list" screen_has "Elenco frutti"
+    expect_colours 5 10 12 "fg=default bg=default reverse"
+    expect_colours 8 10 12 "fg=default bg=default bold"
+    keys Down Down Right
+    wait_until "the bar on entry 18" bash -c "[[ \$(tmux -L '$socket' capture-pane -p -e -t e2e | python3 '$(dirname "$0")/pane_cells.py' 7 38 40) == 'fg=default bg=default reverse' ]]"
+    for row in 5 6 7; do
+      expect_colours "$row" 10 12 "fg=default bg=default bold"
+    done
+    keys m
+    wait_for_menu
+    keys 8
+    expect_restored 0
+    ;;
+  closed_input)
+    # Nothing to read keys from: refused at once, before the terminal is
+    # touched.
+    run_program "<&-"
+    expect_restored 2
+    screen_has "standard input is closed" || fail "no message: $(capture)"
+    ;;
   two_page_list)
     # Yellow on green is 93/42, the bar green on brown 32/43.
     run_program

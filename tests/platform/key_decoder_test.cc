@@ -130,7 +130,11 @@ const DecodeCase kCases[] = {
      {"àèéìòù"},
      {Ch(133), Ch(138), Ch(130), Ch(141), Ch(149), Ch(151)}},
     {"OtherCp437Characters", {"ñ°£"}, {Ch(164), Ch(248), Ch(156)}},
-    {"CharactersCp437LacksGiveNothing", {"€a漢😀b"}, {Ch('a'), Ch('b')}},
+    // Characters that CP437 lacks are still key presses, of a code no
+    // screen acts on.
+    {"CharactersCp437LacksAreKeysOfTheirOwn",
+     {"€a漢😀ø"},
+     {Ext(255), Ch('a'), Ext(255), Ext(255), Ext(255)}},
     {"MalformedUtf8Dropped", {"\xc3(\xff\x80z"}, {Ch('('), Ch('z')}},
     {"CutUtf8AtTheEndDropped", {"a\xe2\x96"}, {Ch('a')}},
     // Unknown and malformed sequences are swallowed whole.

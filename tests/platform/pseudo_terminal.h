@@ -71,6 +71,29 @@ class PseudoTerminal {
     return output;
   }
 
+  // Fills the terminal's output with `filler` until it takes no more, as a
+  // terminal that stopped reading (a frozen ssh session, a paused pane)
+  // does: the program's next write waits.
+  void FillOutput(char filler = 'x') {
+    const int writer = open(ptsname(master_), O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    if (writer < 0) throw std::runtime_error("no second writer");
+    // The terminal moves what it holds on in the background: full is when
+    // not one byte more goes in for a while.
+    const std::string bytes(4096, filler);
+    size_t size = bytes.size();
+    for (int refused = 0; refused < 20;) {
+      if (write(writer, bytes.data(), size) > 0) {
+        refused = 0;
+      } else if (size > 1) {
+        size /= 2;
+      } else {
+        ++refused;
+        usleep(5000);
+      }
+    }
+    close(writer);
+  }
+
   // Hangs up: the terminal's window goes away.
   void CloseMaster() {
     if (master_ >= 0) close(master_);

@@ -6,13 +6,18 @@
 #include <string>
 
 #include "app/main_menu.h"
+#include "browsers/list_grids.h"
+#include "browsers/selection_grid.h"
 #include "console/cp437.h"
 #include "platform/terminal_model.h"
+#include "support/display_modes.h"
 #include "support/scripted_keys.h"
 
 namespace quirnaldo {
 namespace {
 
+using ::quirnaldo::testing::DisplayMode;
+using ::quirnaldo::testing::kDisplayModes;
 using ::quirnaldo::testing::MemoryConsole;
 using ::quirnaldo::testing::ModelCell;
 using ::quirnaldo::testing::ModelColour;
@@ -109,68 +114,66 @@ struct Harness {
   TerminalModel model;
 };
 
-class RendererModeTest : public ::testing::TestWithParam<ColourMode> {};
+// Each test runs with a screen of the display kind and a renderer of the
+// colour mode that the program pairs.
+class RendererModeTest : public ::testing::TestWithParam<DisplayMode> {
+ protected:
+  ColourMode colours() const { return GetParam().colours; }
+  DisplayKind kind() const { return GetParam().kind; }
+};
 
 INSTANTIATE_TEST_SUITE_P(AllModes, RendererModeTest,
-                         ::testing::Values(ColourMode::kTrueColour,
-                                           ColourMode::kAnsi16,
-                                           ColourMode::kMonochrome),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case ColourMode::kTrueColour:
-                               return "TrueColour";
-                             case ColourMode::kAnsi16:
-                               return "Ansi16";
-                             case ColourMode::kMonochrome:
-                               return "Monochrome";
-                           }
-                           return "Unknown";
-                         });
+                         ::testing::ValuesIn(kDisplayModes),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(RendererModeTest, FirstFrameShowsTheMenuInItsColours) {
-  MemoryConsole memory;
+  MemoryConsole memory(kind());
   DrawMenu(memory);
-  Harness harness(GetParam());
+  Harness harness(colours());
   harness.Draw(memory.screen);
-  EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, GetParam()));
+  EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, colours()));
   EXPECT_TRUE(harness.model.problems().empty())
       << harness.model.problems().front();
 }
 
 TEST_P(RendererModeTest, EveryColourPairShows) {
-  TextScreen screen;
+  TextScreen screen(kind());
   DrawPalette(screen);
-  Harness harness(GetParam());
+  Harness harness(colours());
   harness.Draw(screen);
-  EXPECT_TRUE(ShowsScreen(harness.model, screen, GetParam()));
+  EXPECT_TRUE(ShowsScreen(harness.model, screen, colours()));
 }
 
 TEST_P(RendererModeTest, NothingChangedSendsNothing) {
-  MemoryConsole memory;
+  MemoryConsole memory(kind());
   DrawMenu(memory);
-  Harness harness(GetParam());
+  Harness harness(colours());
   harness.Draw(memory.screen);
   EXPECT_EQ(harness.Draw(memory.screen), "");
 }
 
 TEST_P(RendererModeTest, OneCellChangeSendsAFewBytes) {
-  MemoryConsole memory;
+  MemoryConsole memory(kind());
   DrawMenu(memory);
-  Harness harness(GetParam());
+  Harness harness(colours());
   const size_t full = harness.Draw(memory.screen).size();
   memory.screen.MoveCursor(23, 70);
   memory.screen.Write("9");
   const std::string frame = harness.Draw(memory.screen);
   EXPECT_LE(frame.size(), 32u) << ::testing::PrintToString(frame);
-  EXPECT_GT(full, 2000u);
-  EXPECT_EQ(harness.model.TakeGlyphCount(), 2000 + 1);
-  EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, GetParam()));
+  // In colour every cell of the first frame is drawn; in black and white
+  // the blanks of a cleared terminal already show.
+  if (colours() != ColourMode::kMonochrome) {
+    EXPECT_GT(full, 2000u);
+    EXPECT_EQ(harness.model.TakeGlyphCount(), 2000 + 1);
+  }
+  EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, colours()));
 }
 
 TEST_P(RendererModeTest, OnlyChangedCellsAreSent) {
-  MemoryConsole memory;
+  MemoryConsole memory(kind());
   DrawMenu(memory);
-  Harness harness(GetParam());
+  Harness harness(colours());
   harness.Draw(memory.screen);
   harness.model.TakeGlyphCount();
   harness.model.TakeMoveCount();
@@ -182,7 +185,7 @@ TEST_P(RendererModeTest, OnlyChangedCellsAreSent) {
   harness.Draw(memory.screen);
   EXPECT_EQ(harness.model.TakeGlyphCount(), 3);
   EXPECT_EQ(harness.model.TakeMoveCount(), 3);
-  EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, GetParam()));
+  EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, colours()));
 }
 
 // Random writes, recolourings, clears and scrolls: after every frame the
@@ -190,8 +193,8 @@ TEST_P(RendererModeTest, OnlyChangedCellsAreSent) {
 TEST_P(RendererModeTest, FramesAfterFramesKeepTheTerminalRight) {
   for (auto [columns, rows] : {std::pair{80, 25}, {83, 28}}) {
     const ScreenPlacement place = PlaceScreen(columns, rows);
-    TextScreen screen;
-    Harness harness(GetParam(), columns, rows);
+    TextScreen screen(kind());
+    Harness harness(colours(), columns, rows);
     std::mt19937 random(1234);
     auto pick = [&](int low, int high) {
       return std::uniform_int_distribution<int>(low, high)(random);
@@ -225,7 +228,7 @@ TEST_P(RendererModeTest, FramesAfterFramesKeepTheTerminalRight) {
       screen.SetCursorVisible(pick(0, 1) == 1);
       harness.Draw(screen);
       ASSERT_TRUE(
-          ShowsScreen(harness.model, screen, GetParam(), place.top, place.left))
+          ShowsScreen(harness.model, screen, colours(), place.top, place.left))
           << "frame " << frame << " at " << columns << "x" << rows;
     }
     EXPECT_TRUE(harness.model.problems().empty())
@@ -233,20 +236,50 @@ TEST_P(RendererModeTest, FramesAfterFramesKeepTheTerminalRight) {
   }
 }
 
-TEST(RendererTest, BarMoveSendsOneMoveAndOneColourChange) {
-  MemoryConsole memory;
-  DrawMenu(memory);
-  Harness harness(ColourMode::kAnsi16);
+// The bar walked down the fruit list by the grid itself, in each display
+// mode: every move sends the two spans' glyphs, a cursor move to each at
+// most, and one colour change each with no reset in it, so no more than a
+// full position, both colours and the glyphs per span.
+TEST_P(RendererModeTest, BarMoveSendsTheLeastBytes) {
+  MemoryConsole memory(kind());
+  memory.screen.SetColors(14, 1);
+  memory.screen.ClearScreen();
+  for (int row = 1; row <= 24; ++row) {
+    memory.screen.MoveCursor(row, 1);
+    memory.screen.Write(std::string(80, static_cast<char>('a' + row)));
+  }
+  Harness harness(colours());
   harness.Draw(memory.screen);
-  harness.model.TakeGlyphCount();
-  harness.model.TakeSgrCount();
-  harness.model.TakeMoveCount();
-  memory.screen.PaintAttribute(4, 9, 34, 1, 0x1E);
-  const std::string frame = harness.Draw(memory.screen);
-  EXPECT_EQ(harness.model.TakeGlyphCount(), 34);
-  EXPECT_EQ(harness.model.TakeMoveCount(), 1);
-  EXPECT_EQ(harness.model.TakeSgrCount(), 1);
-  EXPECT_LT(frame.size(), 34u + 20u);
+  const uint8_t list = memory.screen.At(6, 6).attribute;
+  const uint8_t bar = kFruitGrid.bar_attribute;
+  auto least_span = [&](int row, uint8_t from, uint8_t to) {
+    return ("\x1b[" + std::to_string(row) + ";5H").size() +
+           StyleChange(colours(), from, to).size() + 19;
+  };
+  int wait = 0;
+  memory.script.OnWait([&] {
+    harness.model.TakeGlyphCount();
+    harness.model.TakeSgrCount();
+    const std::string frame = harness.Draw(memory.screen);
+    EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, colours()));
+    if (wait++ == 0) return;
+    EXPECT_EQ(harness.model.TakeGlyphCount(), 2 * 19) << "move " << wait;
+    EXPECT_EQ(harness.model.TakeSgrCount(), 2) << "move " << wait;
+    EXPECT_LE(frame.size(),
+              least_span(4 + wait, bar, list) + least_span(5 + wait, list, bar))
+        << "move " << wait << ": " << ::testing::PrintToString(frame);
+    if (colours() != ColourMode::kMonochrome) {
+      EXPECT_EQ(frame.find("\x1b[0"), std::string::npos) << "move " << wait;
+    }
+  });
+  for (int move = 0; move < 4; ++move) {
+    memory.script.AddKey(Key::Extended(scan::kDown));
+  }
+  memory.script.AddKey(Key::Char('m'));
+  EXPECT_EQ(Choose(memory.console, kFruitGrid), GridResult::BackToMenu());
+  EXPECT_EQ(wait, 5);
+  EXPECT_TRUE(harness.model.problems().empty())
+      << harness.model.problems().front();
 }
 
 TEST(RendererTest, ShortGapsAreWrittenOverInsteadOfSkipped) {
@@ -338,7 +371,7 @@ TEST(RendererTest, MonochromeShowsBackgroundsReversedAndBrightInBold) {
       {0x08, true, false},
   };
   for (const Case& c : cases) {
-    TextScreen screen;
+    TextScreen screen(DisplayKind::kMonochrome);
     screen.PaintAttribute(0, 0, 1, 1, c.attribute);
     screen.MoveCursor(1, 1);
     screen.WriteReport("X");
@@ -523,6 +556,26 @@ TEST(RendererPictureTest, PictureIsDrawnOnceAndAgainWhenItChanges) {
   EXPECT_NE(harness.Draw(screen).find(changed), std::string::npos);
   screen.picture().SetColors(0, 5);
   EXPECT_NE(harness.Draw(screen), "");
+}
+
+// After the picture nothing is known of the terminal's colours: the first
+// colour change resets them too, and in 24-bit colours the reset and the two
+// colours together would be eleven parameters.
+TEST_P(RendererModeTest, ReportOverThePictureKeepsEverySgrShort) {
+  TextScreen screen(kind());
+  screen.SetGraphicsMode();
+  Harness harness(colours(), 100, 30);
+  harness.model.Feed("\x1b[?7l");  // as the terminal is set up
+  harness.Draw(screen);
+  screen.SetColors(15, 1);
+  screen.MoveCursor(2, 1);
+  screen.WriteReport("Bad file mode");
+  harness.Draw(screen);
+  const ScreenPlacement place = PlaceScreen(100, 30);
+  EXPECT_EQ(harness.model.Text(place.top + 1, place.left, 13),
+            U"Bad file mode");
+  EXPECT_TRUE(harness.model.problems().empty())
+      << harness.model.problems().front();
 }
 
 TEST(RendererPictureTest, ReportTextShowsOverThePicture) {

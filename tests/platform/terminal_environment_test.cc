@@ -29,7 +29,10 @@ TEST(DisplayKindTest, MonochromeWhenTheTerminalCannotShowColour) {
   const Case cases[] = {
       {"256 colours", WithTerm("xterm-256color"), 256, DisplayKind::kColour},
       {"8 colours", WithTerm("linux"), 8, DisplayKind::kColour},
-      {"no colours", WithTerm("vt100"), std::nullopt, DisplayKind::kColour},
+      {"no description", WithTerm("xterm-new"), std::nullopt,
+       DisplayKind::kColour},
+      {"a description without colours", WithTerm("vt100"), 0,
+       DisplayKind::kMonochrome},
       {"2 colours", WithTerm("mono"), 2, DisplayKind::kMonochrome},
       {"dumb", WithTerm("dumb"), std::nullopt, DisplayKind::kMonochrome},
       {"no TERM", WithTerm(nullptr), std::nullopt, DisplayKind::kMonochrome},
@@ -77,6 +80,36 @@ TEST(DisplayKindTest, TrueColourOnlyWhenColortermSaysSo) {
     EXPECT_EQ(HasTrueColour(environment), expected) << value;
   }
   EXPECT_FALSE(HasTrueColour(TerminalEnvironment{}));
+}
+
+TEST(ColourModeTest, FromTheDisplayKindAndTheEnvironment) {
+  TerminalEnvironment truecolor = WithTerm("xterm-256color");
+  truecolor.colorterm = "truecolor";
+  // GNU screen drops 24-bit colours, whatever the outer terminal set.
+  TerminalEnvironment screen_truecolor = truecolor;
+  screen_truecolor.sty = "1234.pts-0.host";
+  TerminalEnvironment tmux_truecolor = truecolor;
+  tmux_truecolor.tmux = "/tmp/tmux-0/default,1,0";
+  struct Case {
+    const char* name;
+    DisplayKind kind;
+    TerminalEnvironment environment;
+    ColourMode mode;
+  };
+  const Case cases[] = {
+      {"COLORTERM", DisplayKind::kColour, truecolor, ColourMode::kTrueColour},
+      {"no COLORTERM", DisplayKind::kColour, WithTerm("xterm"),
+       ColourMode::kAnsi16},
+      {"inside screen", DisplayKind::kColour, screen_truecolor,
+       ColourMode::kAnsi16},
+      {"inside tmux", DisplayKind::kColour, tmux_truecolor,
+       ColourMode::kTrueColour},
+      {"monochrome", DisplayKind::kMonochrome, truecolor,
+       ColourMode::kMonochrome},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseColourMode(c.kind, c.environment), c.mode) << c.name;
+  }
 }
 
 TEST(DisplayKindTest, MultiplexerFromItsVariablesOrTerm) {

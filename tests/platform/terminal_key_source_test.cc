@@ -192,6 +192,65 @@ TEST(TerminalKeySourceTest, ResizeWakesTheWaitAndRedrawsAtOnce) {
   EXPECT_LT(text, row_two) << ::testing::PrintToString(redrawn);
 }
 
+// A resize that lands while a frame is still being written (here the
+// terminal takes nothing until after the signal) must still be redrawn
+// before the next key: its wake-up byte must not be used up by the quick
+// look for keys that follows the frame. Round after round, alternating
+// sizes, each redraw is looked for at the new size's centred position.
+TEST(TerminalKeySourceTest, ResizeDuringAFrameIsRedrawnBeforeTheNextKey) {
+  TerminalRig rig;
+  TerminalSignals signals(rig.wake.write_fd());
+  struct Size {
+    int columns;
+    int rows;
+    const char* first_row;  // where the centred screen's row 1 starts
+  };
+  const Size sizes[] = {{100, 30, "\x1b[3;11H"}, {90, 27, "\x1b[2;6H"}};
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    const Size& size = sizes[round % 2];
+    rig.screen.SetColors(round % 8, (round + 1) % 8);
+    rig.screen.ClearScreen();
+    rig.screen.Write("Round " + std::to_string(round));
+    rig.pty.FillOutput();
+    std::string after_resize;
+    {
+      Later resize(milliseconds(100), [&] {
+        rig.pty.SetSize(size.columns, size.rows);
+        kill(getpid(), SIGWINCH);
+        usleep(20000);
+        after_resize = rig.pty.Output(milliseconds(300));
+        rig.pty.Type("k");
+      });
+      EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char('k')});
+    }
+    EXPECT_NE(after_resize.find(size.first_row), std::string::npos)
+        << "no redraw at " << size.columns << "x" << size.rows;
+    rig.pty.Output();
+  }
+}
+
+TEST(TerminalKeySourceTest, KeysTypedWhileTheTerminalIsTooSmallDoNotAct) {
+  TerminalRig rig;
+  TerminalSignals signals(rig.wake.write_fd());
+  rig.pty.SetSize(60, 20);
+  kill(getpid(), SIGWINCH);
+  rig.Fetch(false);
+  ASSERT_NE(rig.pty.Output().find("troppo piccola"), std::string::npos);
+  rig.pty.Type("28");
+  usleep(20000);
+  EXPECT_EQ(rig.Fetch(false), std::vector<Key>{});
+  {
+    Later grow(milliseconds(50), [&] {
+      rig.pty.SetSize(80, 25);
+      kill(getpid(), SIGWINCH);
+      rig.pty.Output(milliseconds(50));
+      rig.pty.Type("3");
+    });
+    EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char('3')});
+  }
+}
+
 TEST(TerminalKeySourceTest, ContinueSetsTheTerminalUpAgainWithAFullRedraw) {
   TerminalRig rig;
   TerminalSignals signals(rig.wake.write_fd());

@@ -228,6 +228,8 @@ class TerminalModel {
         return;
       case 'm':
         ++sgr_count_;
+        // Some terminals (mlterm) drop a sequence of more than ten whole.
+        if (n.size() > 10) problems_.push_back("SGR of more than ten");
         Sgr(n);
         return;
       case 'h':

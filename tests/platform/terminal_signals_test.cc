@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <sys/wait.h>
 
+#include <chrono>
+
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal.h"
 #include "platform/terminal_modes.h"
@@ -96,16 +98,72 @@ void ExpectRestoredOnDeathBy(int signal_number) {
 }
 
 TEST(TerminalSignalsTest, EndingSignalsRestoreTheTerminalThenKill) {
-  for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+  for (int signal_number :
+       {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF,
+        SIGVTALRM, SIGIO, SIGPWR, SIGRTMIN, SIGRTMAX}) {
     SCOPED_TRACE(signal_number);
     ExpectRestoredOnDeathBy(signal_number);
   }
 }
 
 TEST(TerminalSignalsTest, CrashesRestoreTheTerminalThenDieByTheSignal) {
-  for (int signal_number : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+  for (int signal_number : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS,
+                            SIGTRAP, SIGXCPU, SIGXFSZ}) {
     SCOPED_TRACE(signal_number);
     ExpectRestoredOnDeathBy(signal_number);
+  }
+}
+
+TEST(TerminalSignalsTest, BrokenPipeIsIgnored) {
+  WakePipe wake;
+  TerminalSignals signals(wake.write_fd());
+  struct sigaction now {};
+  sigaction(SIGPIPE, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
+// The terminal takes nothing more (a frozen ssh session): a write of a
+// frame waits, and an ending signal must still end the program at once,
+// by that signal, with the terminal's modes restored and the way back
+// queued for when it reads again.
+TEST(TerminalSignalsTest, EndingSignalEndsAStalledWriteAtOnce) {
+  for (int signal_number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(signal_number);
+    PseudoTerminal pty;
+    termios user{};
+    ASSERT_EQ(tcgetattr(pty.slave(), &user), 0);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      WakePipe wake;
+      TerminalSignals signals(wake.write_fd());
+      Terminal terminal(pty.slave(), pty.slave());
+      terminal.Enter();
+      pty.FillOutput();
+      [[maybe_unused]] ssize_t told = write(ready[1], "r", 1);
+      terminal.Write(std::string(100000, 'y'));
+      _exit(0);
+    }
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    usleep(100000);  // the child is waiting in its write now
+    const auto sent = std::chrono::steady_clock::now();
+    kill(child, signal_number);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const auto took = std::chrono::steady_clock::now() - sent;
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_LT(took, std::chrono::milliseconds(1000));
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), signal_number);
+    termios after{};
+    ASSERT_EQ(tcgetattr(pty.slave(), &after), 0);
+    EXPECT_EQ(after.c_lflag, user.c_lflag);
+    const std::string output = pty.Output();
+    EXPECT_NE(output.find(kLeaveSequence), std::string::npos);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include "platform/pseudo_terminal.h"
+#include "platform/terminal_model.h"
 #include "platform/terminal_modes.h"
 
 namespace quirnaldo {
@@ -20,6 +21,23 @@ termios ModesOf(int fd) {
 bool InputWaiting(int fd) {
   pollfd in{fd, POLLIN, 0};
   return poll(&in, 1, 0) == 1;
+}
+
+// A terminal that ignores the alternate screen keeps what the program drew
+// unless leaving clears it: nothing of the menu may stay beside the prompt.
+TEST(TerminalModesTest, LeavingLeavesATerminalWithoutAnAlternateScreenClean) {
+  testing::TerminalModel model(80, 25);
+  model.Feed("\x1b[44m\x1b[2J\x1b[5;10HMENU PRINCIPALE\x1b[25;80H");
+  model.Feed(kLeaveSequence);
+  for (int row = 0; row < 25; ++row) {
+    for (int column = 0; column < 80; ++column) {
+      const testing::ModelCell& cell = model.At(row, column);
+      ASSERT_EQ(cell.glyph, U' ') << row << "," << column;
+      ASSERT_EQ(cell.style, testing::ModelStyle{}) << row << "," << column;
+    }
+  }
+  EXPECT_EQ(model.cursor_row(), 0);
+  EXPECT_EQ(model.cursor_column(), 0);
 }
 
 TEST(RawModeTest, NoKeyIsTakenByTheLineDiscipline) {

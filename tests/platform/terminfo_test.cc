@@ -1,9 +1,11 @@
 #include "platform/terminfo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -70,10 +72,10 @@ TEST(TerminfoEntryTest, ReadsMaxColors) {
       {"extended, beyond 16 bits",
        Entry(kExtended, "direct", 38, Numbers(0x1000000)), 0x1000000},
       {"monochrome 2", Entry(kLegacy, "mono", 5, Numbers(2)), 2},
-      {"absent", Entry(kLegacy, "vt100", 10, Numbers(-1)), std::nullopt},
-      {"cancelled", Entry(kLegacy, "vt100", 10, Numbers(-2)), std::nullopt},
-      {"too few numbers", Entry(kLegacy, "vt52", 3, Numbers(8, 13)),
-       std::nullopt},
+      // A description without a count describes a terminal without colours.
+      {"absent", Entry(kLegacy, "vt100", 10, Numbers(-1)), 0},
+      {"cancelled", Entry(kLegacy, "vt100", 10, Numbers(-2)), 0},
+      {"too few numbers", Entry(kLegacy, "vt52", 3, Numbers(8, 13)), 0},
       {"bad magic", Entry(0x1234, "xterm", 38, Numbers(8)), std::nullopt},
       {"empty", "", std::nullopt},
   };
@@ -155,6 +157,22 @@ TEST_F(TerminfoFilesTest, FindsEntriesUnderTheirLetterOrHexCode) {
   EXPECT_EQ(TerminalMaxColors("xnone", directories), std::nullopt);
 }
 
+// A FIFO or a directory where an entry belongs is passed over at once (a
+// FIFO opened for reading would wait for a writer), and the search goes on.
+TEST_F(TerminfoFilesTest, OnlyRegularFilesAreEntries) {
+  const std::string first = Write("one", "x", "xother", "");
+  std::filesystem::create_directories(root_ / "one" / "x" / "xdir");
+  ASSERT_EQ(mkfifo((root_ / "one" / "x" / "xfifo").c_str(), 0600), 0);
+  const std::string second =
+      Write("two", "x", "xfifo", Entry(kLegacy, "xfifo", 1, Numbers(16)));
+  Write("two", "x", "xdir", Entry(kLegacy, "xdir", 1, Numbers(88)));
+  const std::vector<std::string> directories = {first, second};
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(TerminalMaxColors("xfifo", directories), 16);
+  EXPECT_EQ(TerminalMaxColors("xdir", directories), 88);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST_F(TerminfoFilesTest, NamesThatLeaveTheFoldersAreNotLookedUp) {
   const std::string directory =
       Write("one", "x", "xterm", Entry(kLegacy, "xterm", 1, Numbers(8)));
@@ -171,7 +189,7 @@ TEST(TerminfoSystemTest, KnowsTheCommonTerminals) {
       TerminalMaxColors("xterm-256color", directories);
   if (!xterm) GTEST_SKIP() << "no xterm-256color entry on this machine";
   EXPECT_EQ(*xterm, 256);
-  EXPECT_EQ(TerminalMaxColors("vt100", directories), std::nullopt);
+  EXPECT_EQ(TerminalMaxColors("vt100", directories), 0);
   EXPECT_EQ(TerminalMovesCursor("xterm-256color", directories), true);
   if (const auto dumb = TerminalMovesCursor("dumb", directories)) {
     EXPECT_FALSE(*dumb);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -278,13 +280,13 @@ TEST_F(RecordFileTest, FailuresEndWithTheirMessages) {
          std::filesystem::create_directory("FRUTTA.DAT");
          open_frutta();
        },
-       "Path/File access error", "open"},
+       "Path/File access error", "not a file"},
       {"folder named frutta.dat",
        [&] {
          std::filesystem::create_directory("frutta.dat");
          open_frutta();
        },
-       "Path/File access error", "open"},
+       "Path/File access error", "not a file"},
       {"dangling link named FRUTTA.DAT",
        [&] {
          std::filesystem::create_symlink("nowhere/FRUTTA.DAT", "FRUTTA.DAT");
@@ -316,6 +318,81 @@ TEST_F(RecordFileTest, FailuresEndWithTheirMessages) {
         EXPECT_TRUE(sites.insert(site).second) << c.what;
       }
     }
+  }
+}
+
+// How this process holds `name` open (O_RDONLY, O_RDWR, ...), from the
+// kernel's own account; -1 when it does not.
+int AccessModeHeld(const std::string& name) {
+  const std::filesystem::path target = std::filesystem::canonical(name);
+  for (const auto& entry :
+       std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code unreadable;
+    if (std::filesystem::read_symlink(entry.path(), unreadable) != target) {
+      continue;
+    }
+    std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+    std::string key;
+    while (info >> key) {
+      if (key == "flags:") {
+        std::string octal;
+        info >> octal;
+        return std::stoi(octal, nullptr, 8) & O_ACCMODE;
+      }
+    }
+  }
+  return -1;
+}
+
+// The program never writes its data: an existing file and a new one are
+// both held for reading only, even where writing would be allowed.
+TEST_F(RecordFileTest, DataFilesAreHeldForReadingOnly) {
+  WriteFileBytes("FRUTTA.DAT", std::string(730, 'a'));
+  {
+    RecordFile file = RecordFile::Open("FRUTTA.DAT", 730, {730});
+    EXPECT_EQ(AccessModeHeld("FRUTTA.DAT"), O_RDONLY);
+  }
+  RecordFile created = RecordFile::Open("CAREFRU.DAT", 600, {15});
+  EXPECT_EQ(AccessModeHeld("CAREFRU.DAT"), O_RDONLY);
+}
+
+// A FIFO or a device under a data file's name, directly or through a link,
+// is refused before it is opened: a writer waiting on the FIFO stays
+// waiting, and the device is never opened at all.
+TEST_F(RecordFileTest, NothingButAnOrdinaryFileIsEverOpened) {
+  ASSERT_EQ(mkfifo("fifo", 0644), 0);
+  std::filesystem::create_symlink("fifo", "FRUTTA.DAT");
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const int fd = open("fifo", O_WRONLY);  // waits for a reader
+    _exit(fd >= 0 ? 0 : 1);
+  }
+  usleep(50000);
+  try {
+    RecordFile::Open("FRUTTA.DAT", 730, {730});
+    ADD_FAILURE() << "a FIFO was taken as a data file";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.message(), "Path/File access error");
+  }
+  usleep(50000);
+  int status = 0;
+  EXPECT_EQ(waitpid(writer, &status, WNOHANG), 0)
+      << "the FIFO's writer was released";
+  const int reader = open("fifo", O_RDONLY | O_NONBLOCK);
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  close(reader);
+
+  std::filesystem::create_symlink("/dev/zero", "CARAFRU.DAT");
+  const bool held_before = testing::IsOpenInThisProcess("/dev/zero");
+  try {
+    RecordFile::Open("CARAFRU.DAT", 120, {40});
+    ADD_FAILURE() << "a device was taken as a data file";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.message(), "Path/File access error");
+  }
+  if (!held_before) {
+    EXPECT_FALSE(testing::IsOpenInThisProcess("/dev/zero"));
   }
 }
 
