@@ -33,14 +33,15 @@ void WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 PtySession::PtySession(const std::vector<std::string>& arguments,
-                       const std::vector<std::string>& environment) {
+                       const std::vector<std::string>& environment, int columns,
+                       int rows) {
   master_ = posix_openpt(O_RDWR | O_NOCTTY);
   if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
     throw std::runtime_error("no pseudo-terminal");
   }
   winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 25;
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
   ioctl(master_, TIOCSWINSZ, &size);
   const std::string slave_name = ptsname(master_);
   std::vector<char*> argv;
@@ -153,6 +154,21 @@ std::optional<rusage> PtySession::Finish(std::chrono::milliseconds timeout) {
     }
     // Reading keeps the program from blocking on its output.
     ReadSome(std::min(end, BenchClock::now() + std::chrono::milliseconds(10)));
+  }
+  return std::nullopt;
+}
+
+std::optional<rusage> PtySession::FinishUnread(
+    std::chrono::milliseconds timeout) {
+  const auto end = BenchClock::now() + timeout;
+  while (BenchClock::now() < end) {
+    int status;
+    rusage usage{};
+    if (wait4(child_, &status, WNOHANG, &usage) == child_) {
+      child_ = -1;
+      return usage;
+    }
+    usleep(1000);
   }
   return std::nullopt;
 }

@@ -1,6 +1,6 @@
-// A program started in a pseudo-terminal of 80x25, as a user's terminal
-// would run it: its output is kept and fed to a model of the terminal, its
-// device-attributes query is answered, and keys are typed on its input.
+// A program started in a pseudo-terminal (80x25 unless told), as a user's
+// terminal would run it: its output is kept and fed to a model of the terminal,
+// its device-attributes query is answered, and keys are typed on its input.
 #ifndef QUIRNALDO_BENCH_PTY_SESSION_H_
 #define QUIRNALDO_BENCH_PTY_SESSION_H_
 
@@ -24,7 +24,8 @@ class PtySession {
   // Starts `arguments` (the program first, found on PATH) with exactly the
   // `environment` given.
   PtySession(const std::vector<std::string>& arguments,
-             const std::vector<std::string>& environment);
+             const std::vector<std::string>& environment, int columns = 80,
+             int rows = 25);
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
@@ -59,6 +60,9 @@ class PtySession {
   // Waits for the program to end, reading its output, and gives its
   // resource usage; nothing when it had to be killed.
   std::optional<rusage> Finish(std::chrono::milliseconds timeout);
+  // Waits up to `timeout` for the program to end without reading what it
+  // writes, as a terminal that stopped reading does.
+  std::optional<rusage> FinishUnread(std::chrono::milliseconds timeout);
 
  private:
   // One read, waiting until `end` at most; false when the output ended.

@@ -40,6 +40,8 @@ run "$bench/bar_move_bytes"
 run "$bench/startup_time" "$program" 20
 run "$bench/idle_cpu" "$program" 10
 run "$bench/peak_memory" "$program"
+run "$bench/huge_terminal" "$program"
+run "$bench/stalled_exit" "$program" 5
 if command -v strace >/dev/null; then
   run "$bench/record_syscalls" "$program"
 else
@@ -97,6 +99,10 @@ printf '%-44s %s\n' "CPU waiting 10 s at the menu" "$(value idle_cpu_menu_10s)"
 printf '%-44s %s\n' "CPU waiting 10 s on the fruit list" \
   "$(value idle_cpu_fruit_list_10s)"
 printf '%-44s %s\n' "peak resident memory, every option" "$(value peak_rss_walk)"
+printf '%-44s %s\n' "peak resident memory, 10000x10000 terminal" \
+  "$(value peak_rss_huge_terminal)"
+printf '%-44s %s\n' "SIGTERM to exit, output stalled (median)" \
+  "$(value sigterm_to_exit_stalled_median)"
 printf '%-44s %s\n' "record page: pread64 on the data file" \
   "$(value record_page_pread64)"
 printf '%-44s %s\n' "record page: lseek / read on the data file" \

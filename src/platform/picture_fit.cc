@@ -13,6 +13,14 @@ constexpr int kDefaultCellHeight = 16;
 constexpr double kShape = 4.0 / 3.0;
 // How far a side may move, and the shape drift, to reach a whole factor.
 constexpr double kSnapTolerance = 1.0 / 12.0;
+// The picture has 320 x 200 pixels: drawn larger than this many units per
+// pixel it shows nothing more, and only costs memory and bytes, without
+// limit in a huge terminal. Pixel images go to six times the PC's own
+// size (1920 x 1440 at 4:3, a whole screen of most monitors); half blocks,
+// a cell's column or half row per unit, to once.
+constexpr int kLargestPixelScale = 6;
+constexpr int kLargestHalfBlockScale = 1;
+constexpr int kPictureShapeHeight = PictureMemory::kWidth * 3 / 4;
 
 struct Area {
   int width;
@@ -127,8 +135,14 @@ PicturePlacement FitPicture(GraphicsProtocol protocol,
   if (geometry.columns <= 0 || geometry.rows <= 0) return {};
   const Area area = AreaFor(protocol, geometry);
   if (area.width < 1 || area.height < 1) return {};
-  const Size size = ChooseSize(area);
-  if (!Fits(size, area)) return {};
+  const int scale = protocol == GraphicsProtocol::kHalfBlocks
+                        ? kLargestHalfBlockScale
+                        : kLargestPixelScale;
+  const Area capped = {std::min(area.width, scale * PictureMemory::kWidth),
+                       std::min(area.height, scale * kPictureShapeHeight),
+                       area.unit_shape};
+  const Size size = ChooseSize(capped);
+  if (!Fits(size, capped)) return {};
   return {(area.width - size.width) / 2, (area.height - size.height) / 2,
           size.width, size.height};
 }

@@ -104,50 +104,56 @@ class CellWriter {
 
 }  // namespace
 
-std::vector<int> HalfCellColors(const PictureMemory& picture,
-                                const TerminalGeometry& geometry) {
-  const int columns = std::max(geometry.columns, 0);
-  const int half_rows = 2 * std::max(geometry.rows, 0);
+HalfBlockCells HalfCellColors(const PictureMemory& picture,
+                              const TerminalGeometry& geometry) {
   const PicturePlacement placed =
       FitPicture(GraphicsProtocol::kHalfBlocks, geometry);
+  HalfBlockCells cells;
+  if (placed.width <= 0 || placed.height <= 0) return cells;
+  cells.first_column = placed.left;
+  cells.first_row = placed.top / 2;
+  cells.columns = placed.width;
+  cells.rows = (placed.top + placed.height + 1) / 2 - cells.first_row;
+  const int half_rows = 2 * cells.rows;
+  const int top = placed.top - 2 * cells.first_row;
   const std::vector<int> xs =
-      SourceIndices(columns, placed.left, placed.width, PictureMemory::kWidth);
-  const std::vector<int> ys = SourceIndices(
-      half_rows, placed.top, placed.height, PictureMemory::kHeight);
+      SourceIndices(cells.columns, 0, placed.width, PictureMemory::kWidth);
+  const std::vector<int> ys =
+      SourceIndices(half_rows, top, placed.height, PictureMemory::kHeight);
   const ColorCounts frequency = PictureColorCounts(picture);
 
-  std::vector<int> colors(static_cast<size_t>(columns) * half_rows,
-                          picture.PcColor(0));
+  cells.colors.assign(static_cast<size_t>(cells.columns) * half_rows,
+                      picture.PcColor(0));
   for (int v = 0; v < half_rows; ++v) {
     if (ys[v] < 0) continue;
     const Span rows =
-        Covered(v - placed.top, placed.height, PictureMemory::kHeight, ys[v]);
-    for (int u = 0; u < columns; ++u) {
-      if (xs[u] < 0) continue;
-      const Span cols =
-          Covered(u - placed.left, placed.width, PictureMemory::kWidth, xs[u]);
-      colors[static_cast<size_t>(v) * columns + u] =
+        Covered(v - top, placed.height, PictureMemory::kHeight, ys[v]);
+    for (int u = 0; u < cells.columns; ++u) {
+      const Span cols = Covered(u, placed.width, PictureMemory::kWidth, xs[u]);
+      cells.colors[static_cast<size_t>(v) * cells.columns + u] =
           Vote(picture, frequency, cols, rows);
     }
   }
-  return colors;
+  return cells;
 }
 
 std::string HalfBlockPicture(const PictureMemory& picture,
                              const TerminalGeometry& geometry, bool truecolor) {
-  const std::vector<int> colors = HalfCellColors(picture, geometry);
+  const HalfBlockCells cells = HalfCellColors(picture, geometry);
   std::string out = "\x1b[0m";
   CellWriter writer(out, truecolor);
-  // The clear paints the margins in the background where the terminal
-  // clears in the current colours; every cell is written anyway.
+  // The clear paints the margins in the picture's background, as the
+  // terminal clears in the current colours; the picture's cells follow.
   writer.Background(picture.PcColor(0));
   out += "\x1b[2J";
-  const size_t columns = static_cast<size_t>(std::max(geometry.columns, 0));
-  for (int row = 0; row < geometry.rows; ++row) {
-    out += "\x1b[" + std::to_string(row + 1) + ";1H";
+  const size_t columns = static_cast<size_t>(cells.columns);
+  for (int row = 0; row < cells.rows; ++row) {
+    out += "\x1b[" + std::to_string(cells.first_row + row + 1) + ";" +
+           std::to_string(cells.first_column + 1) + "H";
     const size_t top = static_cast<size_t>(2 * row) * columns;
     for (size_t column = 0; column < columns; ++column) {
-      writer.Cell(colors[top + column], colors[top + columns + column]);
+      writer.Cell(cells.colors[top + column],
+                  cells.colors[top + columns + column]);
     }
   }
   out += "\x1b[0m";

@@ -102,12 +102,15 @@ TEST_F(BadFilesTest, EachEndsInItsReportAndStatusOne) {
       {"folder named frutteto.scr",
        [] { fs::create_directory(kSplashPictureFile); }, DisplayKind::kColour,
        "", "Path/File access error"},
-      // Opened without waiting for a writer: it reads as empty.
+      // Refused before it is opened: no writer of it is let go.
       {"pipe named frutteto.scr",
        [] {
          ASSERT_EQ(mkfifo(std::string(kSplashPictureFile).c_str(), 0644), 0);
        },
-       DisplayKind::kColour, "", "Bad file mode"},
+       DisplayKind::kColour, "", "Path/File access error"},
+      {"frutteto.scr a link to a device",
+       [] { fs::create_symlink("/dev/zero", kSplashPictureFile); },
+       DisplayKind::kColour, "", "Path/File access error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -56,14 +56,14 @@ page_in_one_colour() {
   looks=$(capture_colours | python3 -c '
 import sys
 sys.path.insert(0, sys.argv[1])
-from pane_cells import cells_of
-fg, bg = "default", "default"
+from pane_cells import DEFAULT, cells_of
+look = DEFAULT
 looks = set()
 for line in sys.stdin.read().split("\n")[:25]:
-    cells, fg, bg = cells_of(line, fg, bg)
+    cells, look = cells_of(line, look)
     # Trailing blanks are trimmed: they keep the colours at the line end.
-    looks |= {(f, b) for _, f, b in cells} | {(fg, bg)}
-print(" ".join(sorted("fg=%s bg=%s" % look for look in looks)))
+    looks |= {cell_look[:2] for _, cell_look in cells} | {look[:2]}
+print(" ".join(sorted("fg=%s bg=%s" % colours for colours in looks)))
 ' "$harness_dir")
   [[ $looks == "fg="*" bg="* && $looks != *" "*" "* && $looks != fg=31* ]] ||
     fail "the page shows the colours $looks"

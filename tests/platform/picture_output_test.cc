@@ -407,6 +407,11 @@ TEST(FitPictureTest, FitsCentredAndKeepsItsShapeEverywhere) {
                    : (protocol == kSixel ? g.rows - 1 : g.rows) * g.cell_height;
           const double unit_shape =
               half ? 2.0 * g.cell_width / g.cell_height : 1.0;
+          // The picture grows no larger than its cap: six times the PC's
+          // 320 x 240 (at 4:3) in pixels, once in half blocks.
+          const int scale = half ? 1 : 6;
+          const int capped_width = std::min(area_width, scale * 320);
+          const int capped_height = std::min(area_height, scale * 240);
           const PicturePlacement p = FitPicture(protocol, g);
           SCOPED_TRACE(::testing::Message()
                        << int(protocol) << " " << g.columns << "x" << g.rows
@@ -418,11 +423,44 @@ TEST(FitPictureTest, FitsCentredAndKeepsItsShapeEverywhere) {
           EXPECT_LE(std::abs(2 * p.top + p.height - area_height), 1);
           const double shape = p.width * unit_shape / p.height;
           EXPECT_NEAR(shape / (4.0 / 3.0), 1.0, 1.0 / 12 + 2.0 / p.height);
-          EXPECT_GE(std::max(double(p.width) / area_width,
-                             double(p.height) / area_height),
+          EXPECT_LE(p.width, capped_width);
+          EXPECT_LE(p.height, capped_height);
+          EXPECT_GE(std::max(double(p.width) / capped_width,
+                             double(p.height) / capped_height),
                     11.0 / 12 - 1.0 / p.height);
         }
       }
+    }
+  }
+}
+
+// A huge terminal gets the picture at its cap, centred, in bytes that do
+// not grow with the terminal.
+TEST(FitPictureTest, HugeTerminalsGetAPictureOfBoundedSize) {
+  PictureMemory picture;
+  for (size_t offset = 0; offset < PictureMemory::kBytes; ++offset) {
+    picture.Store(offset, static_cast<uint8_t>(offset * 37));
+  }
+  struct Case {
+    GraphicsProtocol protocol;
+    int most_width;
+    int most_height;
+    size_t most_bytes;
+  };
+  const Case cases[] = {
+      {kHalf, 320, 240, 2'000'000},
+      {kSixel, 1920, 1440, 4'000'000},
+      {kKitty, 1920, 1440, 12'000'000},
+  };
+  for (const Case& c : cases) {
+    for (const TerminalGeometry g : {TerminalGeometry{10000, 10000, 8, 16},
+                                     TerminalGeometry{1000, 1000, 8, 16}}) {
+      SCOPED_TRACE(::testing::Message() << int(c.protocol) << " " << g.columns);
+      const PicturePlacement p = FitPicture(c.protocol, g);
+      EXPECT_LE(p.width, c.most_width);
+      EXPECT_LE(p.height, c.most_height);
+      EXPECT_GE(p.width, c.most_width * 11 / 12);
+      EXPECT_LE(DrawPicture(picture, c.protocol, g, true).size(), c.most_bytes);
     }
   }
 }
