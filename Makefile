@@ -8,7 +8,10 @@ CMAKE_FLAGS ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all build run test test-fast test-sanitize fuzz deps bench clean
+WEB_BUILD ?= build-web
+PORT ?= 8080
+
+.PHONY: all build run test test-fast test-sanitize fuzz deps bench clean web serve
 
 all: build
 
@@ -47,5 +50,13 @@ fuzz:
 bench: build
 	bash bench/run.sh $(BUILD)
 
+# The program in a web page, in $(WEB_BUILD)/site/: the native build makes
+# the data files, emscripten the program, the page's script bundles the rest.
+web: build
+	bash web/build-site.sh $(CURDIR) $(WEB_BUILD) $(abspath $(BUILD))/data $(JOBS)
+
+serve: web
+	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
