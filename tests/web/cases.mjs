@@ -1,0 +1,226 @@
+// What the page must do, one case a function; each gets an opened page
+// (see page_fixture.mjs) and throws Failure when the page falls short.
+import {
+  VGA, check, expectColours, pictureColours, rowText, screenBoxes, sleep, waitForColours,
+  waitForPicture, waitForRow, waitForScreen, waitForText,
+} from './page_fixture.mjs';
+
+const PROMPT = " Premi il numero corrispondente all'opzione scelta (1-8) : ";
+
+// The keys a step presses, on the keyboard and on the page's own buttons
+// (by the name a screen reader gives them).
+const KEYBOARD = {
+  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Space: 'Space',
+  Enter: 'Enter', Esc: 'Escape', P: 'p', M: 'm',
+};
+const BUTTONS = {
+  Up: 'Freccia su', Down: 'Freccia giù', Left: 'Freccia sinistra', Right: 'Freccia destra',
+  Space: 'Spazio', Enter: 'Invio', Esc: 'Esc', P: 'P', M: 'M',
+};
+
+export function keyboardOf(page) {
+  return (key) => page.keyboard.press(KEYBOARD[key] ?? key);
+}
+
+export function buttonsOf(page) {
+  return (key) => page.tap(`#keys button[aria-label="${BUTTONS[key] ?? key}"]`);
+}
+
+async function expectMenu(page) {
+  await waitForRow(page, 23, 11, PROMPT);
+  check(await rowText(page, 4, 36, 44) === 'QUIRNALDO', 'no title on row 4');
+  check(await rowText(page, 5, 34, 48) === 'MENU PRINCIPALE', 'no heading on row 5');
+  check(await rowText(page, 10, 8, 20) === '1) Istruzioni', 'option 1 missing');
+  check(await rowText(page, 13, 8, 34) === '2) Proprietà singoli frutti', 'option 2 missing');
+  check(await rowText(page, 19, 44, 66) === '8) Uscita dal programma', 'option 8 missing');
+  check(await rowText(page, 2, 3, 78) === `╔${'═'.repeat(74)}╗`, 'top border');
+  check(await rowText(page, 7, 3, 78) === `╠${'═'.repeat(74)}╣`, 'separator');
+  check(await rowText(page, 21, 3, 78) === `╚${'═'.repeat(74)}╝`, 'bottom border');
+  check(await rowText(page, 23, 70, 70) === '░', 'no placeholder at row 23, column 70');
+  await expectColours(page, 1, 1, 80, VGA.white, VGA.blue);
+  await expectColours(page, 2, 3, 78, VGA.white, VGA.blue);
+  await expectColours(page, 4, 36, 44, VGA.lightRed, VGA.blue);
+  await expectColours(page, 10, 8, 20, VGA.white, VGA.blue);
+  await expectColours(page, 23, 11, 70, VGA.lightCyan, VGA.blue);
+  await expectColours(page, 25, 1, 80, VGA.white, VGA.blue);
+}
+
+// The walk through the options, pressing keys with `press`.
+async function walk(page, press) {
+  // A fruit page, the bar moved on the way.
+  await press('2');
+  await waitForText(page, 'Elenco frutti');
+  await waitForColours(page, 5, 5, 23, VGA.blue, VGA.brown);
+  await expectColours(page, 6, 5, 23, VGA.yellow, VGA.blue);
+  await press('Down');
+  await press('Down');
+  await waitForColours(page, 7, 5, 23, VGA.blue, VGA.brown);
+  await expectColours(page, 5, 5, 23, VGA.yellow, VGA.blue);
+  await expectColours(page, 6, 5, 23, VGA.yellow, VGA.blue);
+  await press('Enter');
+  await waitForRow(page, 2, 23, 'N.  3 - Arancia');
+  check(await rowText(page, 4, 2, 21) === 'Caratteristiche    |', 'no label on row 4');
+  await expectColours(page, 4, 1, 80, VGA.yellow, VGA.blue);
+  // Esc alone leaves the page: the decoder's wait ends it.
+  await press('Esc');
+  await waitForText(page, 'Elenco frutti');
+  await waitForColours(page, 5, 5, 23, VGA.blue, VGA.brown);
+  await press('M');
+  await expectMenu(page);
+
+  // A two-page list turned with P.
+  await press('3');
+  await waitForText(page, 'Elenco  Caratteristiche');
+  await waitForColours(page, 6, 5, 38, VGA.green, VGA.brown);
+  await press('P');
+  await waitForText(page, 'Elenco  Caratteristiche (2)');
+  check(await rowText(page, 6, 6, 39) === '27) Equilibratore della nutrizione', `row 6 of page 2: ${await rowText(page, 6)}`);
+  await waitForColours(page, 6, 5, 40, VGA.green, VGA.brown);
+  await expectColours(page, 7, 5, 40, VGA.yellow, VGA.green);
+  await expectColours(page, 6, 41, 75, VGA.yellow, VGA.green);
+  await press('M');
+  await expectMenu(page);
+
+  // An element profile, behind its note.
+  await press('6');
+  await waitForRow(page, 4, 28, 'Una doverosa precisazione');
+  await press('Enter');
+  await waitForRow(page, 5, 16, 'Elenco principali elementi contenuti nella frutta');
+  await waitForColours(page, 8, 6, 26, VGA.red, VGA.lightGrey);
+  await expectColours(page, 9, 6, 26, VGA.white, VGA.red);
+  await press('Down');
+  await waitForColours(page, 9, 6, 26, VGA.red, VGA.lightGrey);
+  await press('Enter');
+  await waitForRow(page, 2, 2, 'N.  2 - ');
+  check(await rowText(page, 5, 2, 18) === 'Caratteristiche |', 'no label on row 5');
+  check(await rowText(page, 16, 2, 35) === "E' contenuto nei seguenti frutti :", 'row 16');
+  await expectColours(page, 16, 2, 35, VGA.white, VGA.red);
+  await press('Space');
+  await waitForRow(page, 5, 16, 'Elenco principali elementi contenuti nella frutta');
+  await press('M');
+  await expectMenu(page);
+
+  // The preparation pages: M in the field goes back, Esc goes on.
+  await press('7');
+  await waitForRow(page, 21, 26, 'o premi M per tornare al menu ░');
+  await expectColours(page, 10, 1, 80, VGA.white, VGA.magenta);
+  await press('M');
+  await expectMenu(page);
+  await press('7');
+  await waitForRow(page, 21, 26, 'o premi M per tornare al menu ░');
+  await press('Esc');
+  await waitForText(page, 'Modi di impiego  (2)');
+  check(await rowText(page, 21, 28, 60) === 'Premere ENTER per tornare al menu', 'row 21 of page 2');
+  await press('Space');
+  await expectMenu(page);
+}
+
+async function pictureThenMenu(page, press) {
+  await waitForPicture(page);
+  const rows = await waitForScreen(page, 'the picture alone', () => true);
+  check(!rows.join('').includes('MENU PRINCIPALE'), 'the menu shows before any key');
+  await press('Space');
+  await expectMenu(page);
+  const left = await pictureColours(page);
+  check(left.green + left.red + left.brown === 0,
+        `the picture stays under the menu: ${JSON.stringify(left)}`);
+}
+
+// Every on-screen key inside the viewport, large enough to tap, and the
+// screen as wide as the viewport allows.
+async function expectPhoneLayout(page, viewport) {
+  const layout = await page.evaluate(() => [...document.querySelectorAll('#keys button')].map(
+    (button) => {
+      const box = button.getBoundingClientRect();
+      return { label: button.textContent, left: box.left, right: box.right,
+               top: box.top, bottom: box.bottom, height: box.height, width: box.width };
+    }));
+  check(layout.length === 17, `${layout.length} on-screen keys`);
+  for (const key of layout) {
+    check(key.left >= 0 && key.right <= viewport.width && key.top >= 0 &&
+          key.bottom <= viewport.height, `key ${key.label} outside the viewport`);
+    check(key.height >= 40 && key.width >= 40, `key ${key.label} is ${key.width}x${key.height}`);
+  }
+  const { screen } = await screenBoxes(page);
+  check(screen.left >= 0 && screen.right <= viewport.width, 'the screen is wider than the phone');
+  check(screen.right - screen.left > viewport.width * 0.9, 'the screen does not use the width');
+  const overlap = layout.some((key) => key.top < screen.bottom);
+  check(!overlap, 'a key covers the screen');
+}
+
+function expectCentred({ area, screen }) {
+  const free = [screen.left - area.left, area.right - screen.right,
+                screen.top - area.top, area.bottom - screen.bottom];
+  check(free.every((gap) => gap >= -0.5), `the screen overflows its area: ${free}`);
+  check(Math.abs(free[0] - free[1]) <= 1.5, `not centred across: ${free}`);
+  check(Math.abs(free[2] - free[3]) <= 1.5, `not centred down: ${free}`);
+  // One font step less would not fit any more on one side.
+  check(Math.min(free[0] + free[1], free[2] + free[3]) < 30, `the screen is too small: ${free}`);
+}
+
+export const CASES = {
+  // The picture before any key, then the menu in its texts and colours.
+  async start({ page }) {
+    await pictureThenMenu(page, keyboardOf(page));
+  },
+
+  async walk({ page }) {
+    const press = keyboardOf(page);
+    await pictureThenMenu(page, press);
+    await walk(page, press);
+  },
+
+  // The same walk at a phone's size, on the page's own keys.
+  async phone_keys({ page, viewport }) {
+    const press = buttonsOf(page);
+    await waitForPicture(page);
+    await expectPhoneLayout(page, viewport);
+    await press('Space');
+    await expectMenu(page);
+    await walk(page, press);
+  },
+
+  // A smaller and then a larger window: the screen refits, stays centred,
+  // and the picture is drawn again at the new size.
+  async resize({ page }) {
+    await waitForPicture(page);
+    const before = await screenBoxes(page);
+    expectCentred(before);
+    await page.setViewport({ width: 700, height: 900 });
+    await waitForScreen(page, 'the refit', () => true);
+    await sleep(300);
+    const narrow = await screenBoxes(page);
+    check(narrow.fontSize < before.fontSize, `font ${narrow.fontSize} after ${before.fontSize}`);
+    expectCentred(narrow);
+    await waitForPicture(page);
+    await keyboardOf(page)('Space');
+    await expectMenu(page);
+    await page.setViewport({ width: 1600, height: 700 });
+    await sleep(300);
+    const wide = await screenBoxes(page);
+    check(wide.fontSize > narrow.fontSize, `font ${wide.fontSize} after ${narrow.fontSize}`);
+    expectCentred(wide);
+    await expectMenu(page);
+  },
+
+  // Option 8 ends the program and says so; a key starts it again, and so
+  // does a tap.
+  async ending({ page }) {
+    const press = keyboardOf(page);
+    await waitForPicture(page);
+    await press('Space');
+    await expectMenu(page);
+    await press('8');
+    await waitForRow(page, 12, 28, 'Il programma è terminato.');
+    check((await rowText(page, 14)).trim() ===
+          'Premi un tasto o tocca lo schermo per avviarlo di nuovo.', 'no hint on row 14');
+    await press('x');
+    await waitForPicture(page);
+    await press('Enter');
+    await expectMenu(page);
+    await press('8');
+    await waitForRow(page, 12, 28, 'Il programma è terminato.');
+    await page.click('#screen-area');
+    await waitForPicture(page);
+  },
+};
