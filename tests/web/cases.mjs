@@ -141,9 +141,10 @@ async function expectPhoneLayout(page, viewport) {
           key.bottom <= viewport.height, `key ${key.label} outside the viewport`);
     check(key.height >= 40 && key.width >= 40, `key ${key.label} is ${key.width}x${key.height}`);
   }
-  const { screen } = await screenBoxes(page);
+  const boxes = await screenBoxes(page);
+  const { screen } = boxes;
   check(screen.left >= 0 && screen.right <= viewport.width, 'the screen is wider than the phone');
-  check(screen.right - screen.left > viewport.width * 0.9, 'the screen does not use the width');
+  expectCentred(boxes);
   const overlap = layout.some((key) => key.top < screen.bottom);
   check(!overlap, 'a key covers the screen');
 }
@@ -154,8 +155,13 @@ function expectCentred({ area, screen }) {
   check(free.every((gap) => gap >= -0.5), `the screen overflows its area: ${free}`);
   check(Math.abs(free[0] - free[1]) <= 1.5, `not centred across: ${free}`);
   check(Math.abs(free[2] - free[3]) <= 1.5, `not centred down: ${free}`);
-  // One font step less would not fit any more on one side.
-  check(Math.min(free[0] + free[1], free[2] + free[3]) < 30, `the screen is too small: ${free}`);
+  // Cells are whole pixels, and one pixel wider would not fit.
+  const width = (screen.right - screen.left) / 80;
+  check(Math.abs(width - Math.round(width)) < 0.01, `cells ${width} pixels wide`);
+  const wider = (width + 1) / width;
+  check((width + 1) * 80 > area.right - area.left ||
+        wider * (screen.bottom - screen.top) > area.bottom - area.top,
+        `the screen is smaller than it need be: ${free}`);
 }
 
 export const CASES = {

@@ -75,8 +75,8 @@ export class ProgramHost {
     return {
       columns: this.term.cols,
       rows: this.term.rows,
-      cellWidth: cell.width,
-      cellHeight: cell.height,
+      cellWidth: Math.floor(cell.width + 0.01),
+      cellHeight: Math.floor(cell.height + 0.01),
     };
   }
 
