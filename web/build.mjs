@@ -54,6 +54,7 @@ function singleFile(html, css, script, module, font) {
   const fontUrl = `data:font/woff2;base64,${font.toString('base64')}`;
   const inlineCss = css.replaceAll(FONT_FILE, fontUrl);
   return html
+    .replace(/<link rel="preload"[^>]*>\n/g, '')
     .replace('<link rel="stylesheet" href="quirnaldo.css">', () => `<style>${inlineCss}</style>`)
     .replace('<script src="quirnaldo-web.js"></script>',
              () => `<script>${inlineScript(module)}</script>`)

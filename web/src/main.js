@@ -23,6 +23,7 @@ function createTerminal(element) {
     scrollback: 0,
     cursorStyle: 'underline',
     cursorBlink: true,
+    cursorInactiveStyle: 'underline',
     allowProposedApi: true,
     theme: { background: BLACK, foreground: LIGHT_GREY, cursor: LIGHT_GREY },
   });

@@ -37,7 +37,9 @@ export class ProgramHost {
   // From the module, below.
 
   show(bytes) {
+    performance.mark('quirnaldo-show');
     this.term.write(bytes, () => {
+      performance.mark('quirnaldo-written');
       requestAnimationFrame(() => performance.mark('quirnaldo-frame'));
     });
   }
