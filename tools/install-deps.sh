@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tmux python3
           hunspell hunspell-it zlib1g-dev console-data valgrind
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          emscripten nodejs npm chromium fonts-dejavu-core python3-fonttools python3-brotli)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
