@@ -1,7 +1,10 @@
 // What the page must do, one case a function; each gets an opened page
 // (see page_fixture.mjs) and throws Failure when the page falls short.
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import {
-  VGA, check, expectColours, pictureColours, rowText, screenBoxes, sleep, waitForColours,
+  VGA, check, expectColours, pictureColours, rowText, screenBoxes, screenRows, sleep,
+  waitForColours,
   waitForPicture, waitForRow, waitForScreen, waitForText,
 } from './page_fixture.mjs';
 
@@ -164,10 +167,53 @@ function expectCentred({ area, screen }) {
         `the screen is smaller than it need be: ${free}`);
 }
 
+// The page's data package with the picture's header announcing more bytes
+// than the file holds: the program then ends with a fatal error.
+async function shortPicture(page, site) {
+  const script = readFileSync(path.join(site, 'quirnaldo-web.js'), 'utf8');
+  const entry = /"filename":"\/data\/frutteto.scr","start":(\d+)/.exec(script);
+  check(entry, 'the data package does not list frutteto.scr');
+  const data = readFileSync(path.join(site, 'quirnaldo-web.data'));
+  const lengthAt = Number(entry[1]) + 5;
+  data[lengthAt] = 0xff;
+  data[lengthAt + 1] = 0xff;
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().endsWith('/quirnaldo-web.data')) {
+      request.respond({ status: 200, contentType: 'application/octet-stream', body: data });
+    } else {
+      request.continue();
+    }
+  });
+}
+
+export const PREPARE = { fatal: shortPicture };
+
 export const CASES = {
   // The picture before any key, then the menu in its texts and colours.
   async start({ page }) {
     await pictureThenMenu(page, keyboardOf(page));
+    // The screen-reader switch gives the screen's text to assistive tools.
+    await page.click('#screen-reader');
+    await page.waitForFunction(() => document.querySelector('.xterm-accessibility-tree')
+      ?.textContent.includes('MENU PRINCIPALE'), { timeout: 5000 });
+    check(await page.evaluate(() => window.term.options.screenReaderMode), 'no screen reader mode');
+  },
+
+  // A fatal error: its report over the picture, a pause in which keys are
+  // dropped, then one key, and the page says the program has ended.
+  async fatal({ page }) {
+    const press = keyboardOf(page);
+    await waitForText(page, 'Hit any key to return to system');
+    const rows = await screenRows(page);
+    check(rows.some((row) => /^Bad file mode in module .{8} at address [0-9A-F]{4}:[0-9A-F]{4}$/
+      .test(row.trimEnd())), `no report line:\n${rows.join('\n')}`);
+    await press('x');
+    await sleep(600);
+    check((await screenRows(page)).some((row) => row.includes('Hit any key to return to system')),
+          'a key typed during the pause ended the report');
+    await press('x');
+    await waitForRow(page, 12, 28, 'Il programma è terminato.');
   },
 
   async walk({ page }) {

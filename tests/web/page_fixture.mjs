@@ -25,7 +25,8 @@ export function sleep(ms) {
 }
 
 // Opens a browser page on the site; `mode` is 'server' or 'file'.
-export async function openPage({ puppeteer, chromium, site, mode, server, viewport }) {
+// `prepare`, when given, is called with the page before it navigates.
+export async function openPage({ puppeteer, chromium, site, mode, server, viewport, prepare }) {
   const browser = await puppeteer.launch({
     executablePath: chromium,
     args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
@@ -60,6 +61,7 @@ export async function openPage({ puppeteer, chromium, site, mode, server, viewpo
       }
     });
   }
+  if (prepare) await prepare(page, site);
   await page.goto(url);
   return { browser, page, problems, url };
 }

@@ -5,7 +5,7 @@
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { CASES } from './cases.mjs';
+import { CASES, PREPARE } from './cases.mjs';
 import { Failure, openPage } from './page_fixture.mjs';
 
 const SKIPPED = 77;
@@ -34,7 +34,8 @@ const { serveFolder } = await import(pathToFileURL(path.join(webDir, 'serve.mjs'
 
 const viewport = name === 'phone_keys' ? PHONE : DESKTOP;
 const server = mode === 'server' ? await serveFolder(site) : null;
-const opened = await openPage({ puppeteer, chromium, site, mode, server, viewport });
+const opened = await openPage({ puppeteer, chromium, site, mode, server, viewport,
+                               prepare: PREPARE[name] });
 let status = 0;
 try {
   await CASES[name]({ ...opened, viewport });
