@@ -67,12 +67,14 @@ async function main() {
   mkdirSync(site, { recursive: true });
 
   const fontPath = path.join(site, FONT_FILE);
-  execFileSync(python, [path.join(here, 'subset_font.py'), font, glyphs, fontPath, pageText()],
+  const html = readFileSync(path.join(here, 'src', 'index.html'), 'utf8');
+  const htmlText = html.replace(/<[^>]*>/g, '');
+  execFileSync(python,
+               [path.join(here, 'subset_font.py'), font, glyphs, fontPath, pageText() + htmlText],
                { stdio: 'inherit' });
 
   const script = await bundle('main.js', { format: 'esm' });
   const css = await bundle('style.css', { loader: { '.css': 'css' }, external: [`*.woff2`] });
-  const html = readFileSync(path.join(here, 'src', 'index.html'), 'utf8');
 
   writeFileSync(path.join(site, 'quirnaldo.js'), script);
   writeFileSync(path.join(site, 'quirnaldo.css'), css);

@@ -31,7 +31,8 @@ def main(argv):
         sys.exit(__doc__)
     font_path, source_path, output_path = argv[1:4]
     page_text = argv[4] if len(argv) == 5 else ""
-    wanted = cp437_code_points(source_path) | {ord(c) for c in page_text}
+    # Line breaks and tabs of the texts are no glyphs.
+    wanted = cp437_code_points(source_path) | {ord(c) for c in page_text if c >= " "}
 
     font = TTFont(font_path)
     missing = sorted(wanted - set(font.getBestCmap()))

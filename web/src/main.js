@@ -4,7 +4,7 @@
 import { Terminal } from '@xterm/xterm';
 import { ProgramHost } from './program_host.js';
 import { cellSize, fitTerminal } from './fit.js';
-import { ENDED_LINES, SCREEN_KEYS, SCREEN_READER_LABEL } from './texts.js';
+import { ENDED_LINES, NOT_LOADED_LINES, SCREEN_KEYS, SCREEN_READER_LABEL } from './texts.js';
 
 const FONT_FAMILY = 'Quirnaldo Mono';
 const COLUMNS = 80;
@@ -64,11 +64,12 @@ function makeScreenReaderSwitch(input, label, term) {
   });
 }
 
-// The ending, centred on the 80x25 screen in light grey on black.
-function endedScreen() {
-  const top = Math.floor((ROWS - ENDED_LINES.length * 2 + 1) / 2);
+// A message of the page's own, centred on the 80x25 screen in light grey
+// on black, a blank row between its lines.
+function messageScreen(lines) {
+  const top = Math.floor((ROWS - lines.length * 2 + 1) / 2);
   let text = '\x1b[0m\x1b[2J\x1b[?25l';
-  ENDED_LINES.forEach((line, index) => {
+  lines.forEach((line, index) => {
     const column = Math.floor((COLUMNS - line.length) / 2);
     text += `\x1b[${top + index * 2 + 1};${column + 1}H${line}`;
   });
@@ -76,6 +77,7 @@ function endedScreen() {
 }
 
 async function start() {
+  document.getElementById('not-started').remove();
   const area = document.getElementById('screen-area');
   const term = createTerminal(document.getElementById('terminal'));
   window.term = term;
@@ -97,10 +99,15 @@ async function start() {
       cellSize: () => cellSize(term),
       onEnd: () => {
         ended = true;
-        term.write(endedScreen());
+        term.write(messageScreen(ENDED_LINES));
       },
     });
-    await window.createQuirnaldo({ page: host, printErr: (text) => console.error(text) });
+    try {
+      await window.createQuirnaldo({ page: host, printErr: (text) => console.error(text) });
+    } catch (error) {
+      term.write(messageScreen(NOT_LOADED_LINES));
+      console.error('the program did not load:', error);
+    }
   };
 
   const send = (data) => {

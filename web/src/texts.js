@@ -6,6 +6,13 @@ export const ENDED_LINES = [
   'Premi un tasto o tocca lo schermo per avviarlo di nuovo.',
 ];
 
+// When the program's files cannot be fetched (the site's page opened from
+// disk, say).
+export const NOT_LOADED_LINES = [
+  'Il programma non si è potuto caricare.',
+  'Da disco si apre quirnaldo.html, che contiene tutto.',
+];
+
 export const SCREEN_LABEL = 'Schermo di Quirnaldo';
 export const KEYS_LABEL = 'Tasti';
 export const SCREEN_READER_LABEL = 'Modalità lettore di schermo';
@@ -35,6 +42,6 @@ export const SCREEN_KEYS = [
 // Every character of the texts above.
 export function pageText() {
   const labels = SCREEN_KEYS.flatMap((key) => [key.label, key.name]);
-  return [...ENDED_LINES, SCREEN_LABEL, KEYS_LABEL, SCREEN_READER_LABEL, ...labels]
+  return [...ENDED_LINES, ...NOT_LOADED_LINES, SCREEN_LABEL, KEYS_LABEL, SCREEN_READER_LABEL, ...labels]
     .join('');
 }
