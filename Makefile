@@ -52,7 +52,8 @@ bench: build
 
 # The program in a web page, in $(WEB_BUILD)/site/: the native build makes
 # the data files, emscripten the program, the page's script bundles the rest.
-web: build
+web: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target quirnaldo_data -j $(JOBS)
 	bash web/build-site.sh $(CURDIR) $(WEB_BUILD) $(abspath $(BUILD))/data $(JOBS)
 
 serve: web

@@ -189,6 +189,24 @@ async function shortPicture(page, site) {
 
 export const PREPARE = { fatal: shortPicture };
 
+function framesWritten(page) {
+  return page.evaluate(() => performance.getEntriesByName('quirnaldo-written').length);
+}
+
+// Waits until the screen's boxes satisfy `test`, then for the layout to
+// settle.
+async function waitForFit(page, test) {
+  const deadline = Date.now() + 5000;
+  for (;;) {
+    const boxes = await screenBoxes(page);
+    if (test(boxes)) break;
+    check(Date.now() < deadline, `no refit: ${JSON.stringify(boxes)}`);
+    await sleep(20);
+  }
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  return screenBoxes(page);
+}
+
 export const CASES = {
   // The picture before any key, then the menu in its texts and colours.
   async start({ page }) {
@@ -238,19 +256,18 @@ export const CASES = {
     await waitForPicture(page);
     const before = await screenBoxes(page);
     expectCentred(before);
+    const framesBefore = await framesWritten(page);
     await page.setViewport({ width: 700, height: 900 });
-    await waitForScreen(page, 'the refit', () => true);
-    await sleep(300);
-    const narrow = await screenBoxes(page);
-    check(narrow.fontSize < before.fontSize, `font ${narrow.fontSize} after ${before.fontSize}`);
+    const narrow = await waitForFit(page, (boxes) => boxes.fontSize < before.fontSize);
     expectCentred(narrow);
+    // The program draws the picture again for the new cells.
+    await page.waitForFunction((count) => performance.getEntriesByName('quirnaldo-written')
+      .length > count, { timeout: 5000 }, framesBefore);
     await waitForPicture(page);
     await keyboardOf(page)('Space');
     await expectMenu(page);
     await page.setViewport({ width: 1600, height: 700 });
-    await sleep(300);
-    const wide = await screenBoxes(page);
-    check(wide.fontSize > narrow.fontSize, `font ${wide.fontSize} after ${narrow.fontSize}`);
+    const wide = await waitForFit(page, (boxes) => boxes.fontSize > narrow.fontSize);
     expectCentred(wide);
     await expectMenu(page);
   },
