@@ -32,6 +32,7 @@ set(WEB_LINK_OPTIONS
     -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
     -sMODULARIZE=1 -sEXPORT_NAME=createQuirnaldo
+    -sEXPORTED_RUNTIME_METHODS=[callMain]
     --closure=0)
 
 # For the site: the wasm and the data in files of their own, cached apart.

@@ -76,7 +76,13 @@ function messageScreen(lines) {
   return text;
 }
 
-async function start() {
+// The program's module, fetched and compiled with its data; it runs when
+// its main is called.
+function loadProgram() {
+  return window.createQuirnaldo({ noInitialRun: true, printErr: (text) => console.error(text) });
+}
+
+async function start(firstProgram) {
   document.getElementById('not-started').remove();
   const area = document.getElementById('screen-area');
   const term = createTerminal(document.getElementById('terminal'));
@@ -91,6 +97,8 @@ async function start() {
     if (fitTerminal(term, { width: box.width, height: box.height }) && host) host.resize();
   };
 
+  // Each run has a fresh module; the next one loads as soon as a run ends.
+  let next = firstProgram;
   const run = async () => {
     ended = false;
     term.reset();
@@ -99,11 +107,14 @@ async function start() {
       cellSize: () => cellSize(term),
       onEnd: () => {
         ended = true;
+        next = loadProgram();
         term.write(messageScreen(ENDED_LINES));
       },
     });
     try {
-      await window.createQuirnaldo({ page: host, printErr: (text) => console.error(text) });
+      const program = await next;
+      program.page = host;
+      program.callMain([]);
     } catch (error) {
       term.write(messageScreen(NOT_LOADED_LINES));
       console.error('the program did not load:', error);
@@ -131,4 +142,6 @@ async function start() {
   await run();
 }
 
-document.fonts.load(`16px "${FONT_FAMILY}"`).then(start);
+// The module loads while the font does and the terminal is set up.
+const firstProgram = loadProgram();
+document.fonts.load(`16px "${FONT_FAMILY}"`).then(() => start(firstProgram));
