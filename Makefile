@@ -16,8 +16,11 @@ PACKAGE_BUILD ?= $(BUILD)/package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
+WEB_BUILD ?= build-web
+PORT ?= 8080
+
 .PHONY: all build run run-build test test-fast test-sanitize release-builds \
-  fuzz deps deps-run bench package clean
+  fuzz deps deps-run bench package web serve clean
 
 all: build
 
@@ -54,13 +57,15 @@ test-sanitize: $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-# A packager's Release build, with g++ and with clang++: compiled only, with
-# warnings as errors, so that it stays clean.
+# A packager's Release build of the program and its tools, with g++ and with
+# clang++: compiled only, with warnings as errors, so that it stays clean.
 release-builds:
 	cmake -S . -B $(RELEASE_GCC_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQUIRNALDO_TESTS=OFF -DQUIRNALDO_BENCH=OFF \
 	  -DCMAKE_CXX_COMPILER=g++ $(OWN_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(RELEASE_GCC_BUILD) -j $(JOBS)
 	cmake -S . -B $(RELEASE_CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQUIRNALDO_TESTS=OFF -DQUIRNALDO_BENCH=OFF \
 	  -DCMAKE_CXX_COMPILER=clang++ $(OWN_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(RELEASE_CLANG_BUILD) -j $(JOBS)
 
@@ -82,6 +87,15 @@ bench: deps build
 package:
 	bash packaging/make-package.sh $(PACKAGE_BUILD) $(BUILD) $(JOBS)
 
+# The program in a web page, in $(WEB_BUILD)/site/: the native build makes
+# the data files, emscripten the program, the page's script bundles the rest.
+web: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target quirnaldo_data -j $(JOBS)
+	bash web/build-site.sh $(CURDIR) $(WEB_BUILD) $(abspath $(BUILD))/data $(JOBS)
+
+serve: web
+	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
+
 clean:
 	rm -rf $(BUILD) $(RUN_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) \
-	  $(RELEASE_GCC_BUILD) $(RELEASE_CLANG_BUILD)
+	  $(RELEASE_GCC_BUILD) $(RELEASE_CLANG_BUILD) $(WEB_BUILD)

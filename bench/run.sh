@@ -7,6 +7,7 @@
 # Usage: bench/run.sh [BUILD_DIR]
 set -uo pipefail
 build=$(cd "${1:-build}" && pwd)
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 program=$build/quirnaldo
 bench=$build/bench
 # Started where the program finds its data files.
@@ -51,6 +52,14 @@ if command -v dialog >/dev/null; then
   run "$bench/peer_dialog" 20
 else
   skip peer_dialog "dialog is not installed"
+fi
+# The web page: its site built with emscripten into the build folder, then
+# measured in headless Chromium (bench/web/page_figures.mjs).
+if bash "$source_dir/web/build-site.sh" --no-install "$source_dir" "$build/web" \
+  "$build/data" >/dev/null 2>&1 && [ -x /usr/bin/chromium ]; then
+  run node "$source_dir/bench/web/page_figures.mjs" "$build/web/site"
+else
+  skip web_page "the site is not built (emscripten, node or web/node_modules missing) or chromium is missing"
 fi
 
 # The summary: the figures the issue asks for, side by side with the peer.
@@ -103,6 +112,13 @@ printf '%-44s %s\n' "peak resident memory, 10000x10000 terminal" \
   "$(value peak_rss_huge_terminal)"
 printf '%-44s %s\n' "SIGTERM to exit, output stalled (median)" \
   "$(value sigterm_to_exit_stalled_median)"
+printf '%-44s %s\n' "web: first visit, raw and gzip" "$(value web_bytes_first_visit)"
+printf '%-44s %s\n' "web: program wasm, raw and gzip" "$(value web_bytes_quirnaldo_web_wasm)"
+printf '%-44s %s\n' "web: navigation to first frame (median)" \
+  "$(value web_navigation_to_first_frame_painted_median)"
+printf '%-44s %s\n' "web: key to complete menu (median)" \
+  "$(value web_key_to_menu_written_median)"
+printf '%-44s %s\n' "web: CPU waiting 10 s at the menu" "$(value web_idle_cpu_menu_10s)"
 printf '%-44s %s\n' "record page: pread64 on the data file" \
   "$(value record_page_pread64)"
 printf '%-44s %s\n' "record page: lseek / read on the data file" \

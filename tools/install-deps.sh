@@ -11,12 +11,15 @@ set -euo pipefail
 # Building and running: the program, the data tool and the data.
 run_packages=(cmake ninja-build g++ zlib1g-dev)
 # The tests (unit, end-to-end in tmux, spelling, valgrind, fuzz, the
-# package), the benchmarks and the package.
+# package, the web page in headless Chromium), the benchmarks, the package
+# and the web build.
 packages=("${run_packages[@]}"
           libgtest-dev libgmock-dev libbenchmark-dev tmux python3
           hunspell hunspell-it console-data valgrind
           clang libclang-rt-14-dev
-          dpkg-dev lintian strace dialog)
+          dpkg-dev lintian strace dialog
+          emscripten nodejs npm chromium fonts-dejavu-core python3-fonttools
+          python3-brotli)
 
 if [[ ${1:-} == --run ]]; then
   packages=("${run_packages[@]}")

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "console/key_reader.h"
 #include "console/text_screen.h"
@@ -27,7 +26,7 @@ void ReportFatalError(TextScreen& screen, KeyReader& keys,
   screen.ReportLineBreak();
   screen.WriteReport("Hit any key to return to system");
   try {
-    std::this_thread::sleep_for(pause);
+    keys.Pause(pause);
     keys.DiscardTypeAhead();
     keys.WaitKey();
   } catch (const InputClosed&) {

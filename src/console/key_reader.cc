@@ -1,6 +1,12 @@
 #include "console/key_reader.h"
 
+#include <thread>
+
 namespace quirnaldo {
+
+void KeySource::Pause(std::chrono::milliseconds duration) {
+  std::this_thread::sleep_for(duration);
+}
 
 Key KeyReader::PollKey() {
   if (pending_.empty()) source_.Fetch(pending_, /*wait=*/false);

@@ -3,6 +3,7 @@
 #ifndef QUIRNALDO_CONSOLE_KEY_READER_H_
 #define QUIRNALDO_CONSOLE_KEY_READER_H_
 
+#include <chrono>
 #include <deque>
 #include <stdexcept>
 
@@ -25,6 +26,9 @@ class KeySource {
   // screen brings that screen up to date. Throws InputClosed when no key can
   // come any more.
   virtual void Fetch(std::deque<Key>& keys, bool wait) = 0;
+  // Lets `duration` pass without taking keys. Sleeps the thread; a host that
+  // must not block while time passes (a browser page) gives its own.
+  virtual void Pause(std::chrono::milliseconds duration);
 };
 
 class KeyReader {
@@ -40,6 +44,8 @@ class KeyReader {
   void WaitKey() { ReadKey(); }
   // Drops every key typed so far and not yet taken.
   void DiscardTypeAhead();
+  // Lets `duration` pass; keys typed meanwhile wait.
+  void Pause(std::chrono::milliseconds duration) { source_.Pause(duration); }
 
  private:
   KeySource& source_;

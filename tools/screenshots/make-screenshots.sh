@@ -8,7 +8,8 @@
 # program on an in-memory screen once for each picture, types the keys that
 # lead to it, and writes what the screen then shows into docs/images/:
 # menu.png, fruit-list.png, fruit-page.png and element-profile.png (the
-# list of pictures and their keys is tools/screenshots/shot_list.h). Run it
+# list of pictures and their keys is tools/screenshots/shot_list.h), and
+# the web page's web-desktop.png and web-phone.png (page_shots.mjs). Run it
 # after a change to a screen and commit the pictures.
 #
 # With --check it writes nothing into docs/images/: it makes the pictures in
@@ -46,8 +47,21 @@ make_shots() {
     "$build_dir/data" "$1"
 }
 
+# The page's pictures, from the site built with emscripten into the build
+# folder; a browser's pixels differ from run to run, so --check leaves them
+# out.
+page_shots() {
+  if ! command -v emcc >/dev/null || [ ! -x /usr/bin/chromium ]; then
+    echo "page screenshots skipped: they need emscripten and chromium" >&2
+    return 0
+  fi
+  bash "$source_dir/web/build-site.sh" "$source_dir" "$build_dir/web" "$build_dir/data"
+  node "$source_dir/tools/screenshots/page_shots.mjs" "$build_dir/web/site" "$1"
+}
+
 if ! $check; then
   make_shots "$images_dir"
+  page_shots "$images_dir"
   exit 0
 fi
 

@@ -1,0 +1,53 @@
+#include "web/web_host.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "console/key_reader.h"
+#include "console/text_screen.h"
+#include "platform/renderer.h"
+#include "web/page.h"
+#include "web/page_key_source.h"
+
+namespace quirnaldo {
+
+namespace {
+
+// Where the data files and the picture are packaged with the program.
+constexpr const char* kDataFolder = "/data";
+constexpr int kHostFailureStatus = 1;
+
+int RunOnPage(ConsoleProgram program) {
+  // The page's terminal is always in truecolour.
+  Renderer renderer(ColourMode::kTrueColour, PageGraphics());
+  renderer.SetGeometry(PageGeometry());
+  TextScreen screen(DisplayKind::kColour);
+  PageKeySource source(screen, renderer);
+  KeyReader keys(source);
+  Console console{screen, keys};
+  const int status = program(console);
+  source.Show();
+  return status;
+}
+
+}  // namespace
+
+int RunWebHost(ConsoleProgram program) {
+  int status = kHostFailureStatus;
+  if (chdir(kDataFolder) != 0) {
+    std::fprintf(stderr, "quirnaldo: the data folder %s is missing\n",
+                 kDataFolder);
+  } else {
+    try {
+      status = RunOnPage(program);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "quirnaldo: %s\n", error.what());
+    }
+  }
+  EndOnPage(status);
+  return status;
+}
+
+}  // namespace quirnaldo

@@ -1,0 +1,199 @@
+// Opens the built page in headless Chromium, from the local server or from
+// disk with every request refused, and reads its terminal: the text of each
+// row and the colours of each cell, as the user sees them.
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+export const VGA = {
+  black: '000000', blue: '0000aa', green: '00aa00', cyan: '00aaaa', red: 'aa0000',
+  magenta: 'aa00aa', brown: 'aa5500', lightGrey: 'aaaaaa', darkGrey: '555555',
+  lightBlue: '5555ff', lightGreen: '55ff55', lightCyan: '55ffff', lightRed: 'ff5555',
+  lightMagenta: 'ff55ff', yellow: 'ffff55', white: 'ffffff',
+};
+
+const WAIT_MS = 5000;
+const POLL_MS = 20;
+
+export class Failure extends Error {}
+
+export function check(condition, message) {
+  if (!condition) throw new Failure(message);
+}
+
+export function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// Opens a browser page on the site; `mode` is 'server' or 'file'.
+// `prepare`, when given, is called with the page before it navigates.
+export async function openPage({ puppeteer, chromium, site, mode, server, viewport, prepare }) {
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
+  });
+  const page = await browser.newPage();
+  await page.setViewport(viewport ?? { width: 1280, height: 800 });
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warn') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  let url;
+  if (mode === 'file') {
+    url = pathToFileURL(path.join(site, 'quirnaldo.html')).href;
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      // Only the file itself and what it holds inside.
+      if (request.url() === url || request.url().startsWith('data:')) {
+        request.continue();
+      } else {
+        problems.push(`request refused: ${request.url().slice(0, 80)}`);
+        request.abort();
+      }
+    });
+  } else {
+    url = `http://127.0.0.1:${server.address().port}/`;
+    page.on('request', (request) => {
+      if (!request.url().startsWith(url) && !request.url().startsWith('data:')) {
+        problems.push(`request to another host: ${request.url().slice(0, 80)}`);
+      }
+    });
+  }
+  if (prepare) await prepare(page, site);
+  await page.goto(url);
+  return { browser, page, problems, url };
+}
+
+// The screen's 25 rows as text.
+export function screenRows(page) {
+  return page.evaluate(() => {
+    const buffer = window.term.buffer.active;
+    const rows = [];
+    for (let row = 0; row < window.term.rows; ++row) {
+      rows.push(buffer.getLine(buffer.viewportY + row).translateToString());
+    }
+    return rows;
+  });
+}
+
+// Row `row` (1-based) from column `first` to `last` (1-based, inclusive).
+export async function rowText(page, row, first = 1, last = 80) {
+  return (await screenRows(page))[row - 1].slice(first - 1, last);
+}
+
+// The foreground and background of each cell of row `row` from column
+// `first` to `last`, as six hex digits; the terminal's default colours are
+// those of its theme.
+export function rowColours(page, row, first, last) {
+  return page.evaluate((row, first, last) => {
+    const buffer = window.term.buffer.active;
+    const line = buffer.getLine(buffer.viewportY + row - 1);
+    const theme = window.term.options.theme;
+    const hex = (value) => value.toString(16).padStart(6, '0');
+    const colours = [];
+    for (let column = first; column <= last; ++column) {
+      const cell = line.getCell(column - 1);
+      const fg = cell.isFgDefault() ? theme.foreground.slice(1) : hex(cell.getFgColor());
+      const bg = cell.isBgDefault() ? theme.background.slice(1) : hex(cell.getBgColor());
+      colours.push(`${cell.isFgRGB() || cell.isFgDefault() ? fg : `palette ${fg}`} on ` +
+                   `${cell.isBgRGB() || cell.isBgDefault() ? bg : `palette ${bg}`}`);
+    }
+    return colours;
+  }, row, first, last);
+}
+
+export async function expectColours(page, row, first, last, fg, bg) {
+  const want = `${fg} on ${bg}`;
+  const colours = await rowColours(page, row, first, last);
+  const wrong = colours.findIndex((colour) => colour !== want);
+  check(wrong < 0, `row ${row}, column ${first + wrong}: ${colours[wrong]}, expected ${want}`);
+}
+
+// Waits until `test` (given the screen's rows) holds.
+export async function waitForScreen(page, what, test) {
+  const deadline = Date.now() + WAIT_MS;
+  let rows = [];
+  while (Date.now() < deadline) {
+    rows = await screenRows(page);
+    if (test(rows)) return rows;
+    await sleep(POLL_MS);
+  }
+  throw new Failure(`timed out waiting for ${what}; the screen:\n${rows.join('\n')}`);
+}
+
+export function waitForText(page, text) {
+  return waitForScreen(page, `"${text}"`, (rows) => rows.some((row) => row.includes(text)));
+}
+
+export function waitForRow(page, row, first, text) {
+  return waitForScreen(page, `"${text}" at row ${row}, column ${first}`,
+                       (rows) => rows[row - 1].slice(first - 1).startsWith(text));
+}
+
+// Waits until the colours of a span are `fg` on `bg`.
+export async function waitForColours(page, row, first, last, fg, bg) {
+  const deadline = Date.now() + WAIT_MS;
+  for (;;) {
+    try {
+      await expectColours(page, row, first, last, fg, bg);
+      return;
+    } catch (failure) {
+      if (Date.now() > deadline) throw failure;
+    }
+    await sleep(POLL_MS);
+  }
+}
+
+// How many pixels of the picture's four colours the image layer holds
+// (within the rounding of sixel's percent colours).
+export function pictureColours(page) {
+  return page.evaluate(() => {
+    const counts = { black: 0, green: 0, red: 0, brown: 0, other: 0 };
+    const colours = { black: [0, 0, 0], green: [0, 170, 0], red: [170, 0, 0], brown: [170, 85, 0] };
+    const nameOf = (r, g, b) => Object.keys(colours).find((name) => {
+      const [cr, cg, cb] = colours[name];
+      return Math.abs(r - cr) <= 3 && Math.abs(g - cg) <= 3 && Math.abs(b - cb) <= 3;
+    }) ?? 'other';
+    for (const layer of document.querySelectorAll('canvas.xterm-image-layer')) {
+      const copy = document.createElement('canvas');
+      copy.width = layer.width;
+      copy.height = layer.height;
+      const context = copy.getContext('2d', { willReadFrequently: true });
+      context.drawImage(layer, 0, 0);
+      const { data } = context.getImageData(0, 0, copy.width, copy.height);
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i + 3] === 0) continue;
+        counts[nameOf(data[i], data[i + 1], data[i + 2])] += 1;
+      }
+    }
+    return counts;
+  });
+}
+
+export async function waitForPicture(page) {
+  const deadline = Date.now() + WAIT_MS;
+  let counts;
+  while (Date.now() < deadline) {
+    counts = await pictureColours(page);
+    if (counts.green > 1000 && counts.red > 1000 && counts.brown > 1000) return counts;
+    await sleep(POLL_MS);
+  }
+  throw new Failure(`no picture in green, red and brown: ${JSON.stringify(counts)}`);
+}
+
+// The boxes of the area free for the screen and of the screen itself.
+export function screenBoxes(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const { left, top, right, bottom } = element.getBoundingClientRect();
+      return { left, top, right, bottom };
+    };
+    return {
+      area: box(document.getElementById('screen-area')),
+      screen: box(document.querySelector('.xterm-screen')),
+      fontSize: window.term.options.fontSize,
+    };
+  });
+}

@@ -1,0 +1,59 @@
+// The README's pictures of the page, from the built site in headless
+// Chromium: node page_shots.mjs SITE_DIR IMAGES_DIR
+// writes web-desktop.png (the menu in a 1280x800 window) and web-phone.png
+// (the list of fruits at a 390x844 phone viewport, its keys below).
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const webDir = path.resolve(here, '../../web');
+const [site, images] = process.argv.slice(2);
+if (!site || !images) {
+  console.error('usage: node page_shots.mjs SITE_DIR IMAGES_DIR');
+  process.exit(2);
+}
+const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+const entry = path.join(webDir, 'node_modules/puppeteer-core/lib/puppeteer/puppeteer-core.js');
+if (!existsSync(chromium) || !existsSync(entry)) {
+  console.error('page screenshots need chromium and web/node_modules');
+  process.exit(1);
+}
+const { default: puppeteer } = await import(pathToFileURL(entry).href);
+const { serveFolder } = await import(pathToFileURL(path.join(webDir, 'serve.mjs')).href);
+
+const SHOTS = [
+  { file: 'web-desktop.png', viewport: { width: 1280, height: 800 }, keys: ['Space'],
+    shows: 'MENU PRINCIPALE' },
+  { file: 'web-phone.png',
+    viewport: { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+    keys: ['Space', '2', 'ArrowDown', 'ArrowDown'], shows: 'Elenco frutti' },
+];
+
+const server = await serveFolder(site);
+const browser = await puppeteer.launch({ executablePath: chromium,
+                                         args: ['--no-sandbox', '--disable-gpu'] });
+try {
+  for (const shot of SHOTS) {
+    const page = await browser.newPage();
+    await page.setViewport(shot.viewport);
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForFunction(() => performance.getEntriesByName('quirnaldo-frame').length > 0);
+    for (const key of shot.keys) await page.keyboard.press(key);
+    await page.waitForFunction((text) => {
+      const buffer = window.term.buffer.active;
+      for (let row = 0; row < window.term.rows; ++row) {
+        if (buffer.getLine(row).translateToString().includes(text)) return true;
+      }
+      return false;
+    }, {}, shot.shows);
+    // The bar's last move painted, the cursor in its visible half.
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await page.screenshot({ path: path.join(images, shot.file) });
+    console.log(path.join(images, shot.file));
+    await page.close();
+  }
+} finally {
+  await browser.close();
+  server.close();
+}

@@ -1,0 +1,90 @@
+// Builds the page around the program's module:
+//   node build.mjs --program=DIR --site=DIR --font=TTF --python=PYTHON --glyphs=CP437_SOURCE
+// DIR of --program holds quirnaldo-web.{js,wasm,data} and the
+// self-contained quirnaldo-web-single.js. Writes into the site folder the
+// page (index.html), its bundled script and style, the font cut down to
+// the glyphs it shows, the module's files, and quirnaldo.html, which holds
+// all of them and works opened from disk.
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import * as esbuild from 'esbuild';
+import { pageText } from './src/texts.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const FONT_FILE = 'quirnaldo-mono.woff2';
+const MODULE_FILES = ['quirnaldo-web.js', 'quirnaldo-web.wasm', 'quirnaldo-web.data'];
+const SINGLE_MODULE = 'quirnaldo-web-single.js';
+
+function options() {
+  const wanted = ['program', 'site', 'font', 'python', 'glyphs'];
+  const values = {};
+  for (const argument of process.argv.slice(2)) {
+    const match = /^--([a-z]+)=(.*)$/.exec(argument);
+    if (!match || !wanted.includes(match[1])) throw new Error(`unknown argument ${argument}`);
+    values[match[1]] = match[2];
+  }
+  for (const name of wanted) {
+    if (!values[name]) throw new Error(`--${name}= is missing`);
+  }
+  return values;
+}
+
+async function bundle(entry, extra) {
+  const result = await esbuild.build({
+    entryPoints: [path.join(here, 'src', entry)],
+    bundle: true,
+    minify: true,
+    write: false,
+    legalComments: 'none',
+    target: ['es2020', 'chrome100', 'firefox100', 'safari15'],
+    logLevel: 'warning',
+    ...extra,
+  });
+  return result.outputFiles[0].text;
+}
+
+// Inside an inline <script>, "</script" would end it early.
+function inlineScript(code) {
+  return code.replaceAll('</script', '<\\/script');
+}
+
+function singleFile(html, css, script, module, font) {
+  const fontUrl = `data:font/woff2;base64,${font.toString('base64')}`;
+  const inlineCss = css.replaceAll(FONT_FILE, fontUrl);
+  return html
+    .replace(/<link rel="preload"[^>]*>\n/g, '')
+    .replace('<link rel="stylesheet" href="quirnaldo.css">', () => `<style>${inlineCss}</style>`)
+    .replace('<script src="quirnaldo-web.js"></script>',
+             () => `<script>${inlineScript(module)}</script>`)
+    .replace('<script type="module" src="quirnaldo.js"></script>',
+             () => `<script type="module">${inlineScript(script)}</script>`);
+}
+
+async function main() {
+  const { program, site, font, python, glyphs } = options();
+  mkdirSync(site, { recursive: true });
+
+  const fontPath = path.join(site, FONT_FILE);
+  const html = readFileSync(path.join(here, 'src', 'index.html'), 'utf8');
+  const htmlText = html.replace(/<[^>]*>/g, '');
+  execFileSync(python,
+               [path.join(here, 'subset_font.py'), font, glyphs, fontPath, pageText() + htmlText],
+               { stdio: 'inherit' });
+
+  const script = await bundle('main.js', { format: 'esm' });
+  const css = await bundle('style.css', { loader: { '.css': 'css' }, external: [`*.woff2`] });
+
+  writeFileSync(path.join(site, 'quirnaldo.js'), script);
+  writeFileSync(path.join(site, 'quirnaldo.css'), css);
+  writeFileSync(path.join(site, 'index.html'), html);
+  for (const name of MODULE_FILES) copyFileSync(path.join(program, name), path.join(site, name));
+
+  const single = singleFile(html, css, script,
+                            readFileSync(path.join(program, SINGLE_MODULE), 'utf8'),
+                            readFileSync(fontPath));
+  writeFileSync(path.join(site, 'quirnaldo.html'), single);
+}
+
+await main();
