@@ -20,7 +20,7 @@ WEB_BUILD ?= build-web
 PORT ?= 8080
 
 .PHONY: all build run run-build test test-fast test-sanitize release-builds \
-  fuzz deps deps-run bench package web serve clean
+  fuzz deps deps-run web-deps bench package web serve clean
 
 all: build
 
@@ -29,6 +29,12 @@ deps:
 
 deps-run:
 	@bash tools/install-deps.sh --run
+
+# The page's packages, from its lockfile, when they are missing; puppeteer
+# drives Debian's chromium and downloads no browser of its own.
+web-deps:
+	@[ -d web/node_modules ] || \
+	  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja $(OWN_FLAGS) $(CMAKE_FLAGS)
@@ -70,7 +76,7 @@ release-builds:
 	cmake --build $(RELEASE_CLANG_BUILD) -j $(JOBS)
 
 # The fuzz step comes after the other test steps, never beside them.
-test: deps test-fast test-sanitize release-builds
+test: deps web-deps test-fast test-sanitize release-builds
 	$(MAKE) fuzz
 
 # Each fuzz target for FUZZ_SECONDS on a copy of its seed corpus; skipped,

@@ -35,7 +35,8 @@ if [ ! -d "$source_dir/web/node_modules" ]; then
 fi
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   emcmake cmake -S "$source_dir" -B "$build_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DQUIRNALDO_WEB_DATA="$data_dir"
+    -DCMAKE_BUILD_TYPE=Release -DQUIRNALDO_WERROR=ON \
+    -DQUIRNALDO_WEB_DATA="$data_dir"
 fi
 cmake --build "$build_dir" -j "$jobs"
 echo "site: $build_dir/site/ (offline file: $build_dir/site/quirnaldo.html)"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "console/file_notes.h"
 #include "console/key_reader.h"
 #include "console/text_screen.h"
 #include "platform/renderer.h"
@@ -26,7 +27,10 @@ int RunOnPage(ConsoleProgram program) {
   TextScreen screen(DisplayKind::kColour);
   PageKeySource source(screen, renderer);
   KeyReader keys(source);
-  Console console{screen, keys};
+  // The page's data is packaged whole and read-only: there is nothing to
+  // tell about missing or created files afterwards.
+  FileNotes files;
+  Console console{screen, keys, files};
   const int status = program(console);
   source.Show();
   return status;
