@@ -100,7 +100,7 @@ void ExpectRestoredOnDeathBy(int signal_number) {
 TEST(TerminalSignalsTest, EndingSignalsRestoreTheTerminalThenKill) {
   for (int signal_number :
        {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF,
-        SIGVTALRM, SIGIO, SIGPWR, SIGRTMIN, SIGRTMAX}) {
+        SIGVTALRM, SIGIO, SIGPWR, SIGRTMIN, SIGRTMIN + 5}) {
     SCOPED_TRACE(signal_number);
     ExpectRestoredOnDeathBy(signal_number);
   }
