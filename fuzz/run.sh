@@ -50,7 +50,7 @@ printf '%s\n' '#include <cstddef>' '#include <cstdint>' 'extern "C" int LLVMFuzz
 
 echo "fuzz: building the targets in $build/"
 if ! cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRNALDO_FUZZ=ON \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRNALDO_FUZZ=ON -DQUIRNALDO_WERROR=ON \
       -DQUIRNALDO_TESTS=OFF -DQUIRNALDO_BENCH=OFF >"$probe_dir/configure.log" 2>&1; then
   cat "$probe_dir/configure.log"
   echo "fuzz: configuring $build/ failed"

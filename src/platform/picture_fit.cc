@@ -8,8 +8,6 @@ namespace quirnaldo {
 
 namespace {
 
-constexpr int kDefaultCellWidth = 8;
-constexpr int kDefaultCellHeight = 16;
 constexpr double kShape = 4.0 / 3.0;
 // How far a side may move, and the shape drift, to reach a whole factor.
 constexpr double kSnapTolerance = 1.0 / 12.0;

@@ -12,13 +12,18 @@ namespace quirnaldo {
 
 enum class GraphicsProtocol { kHalfBlocks, kSixel, kKitty };
 
+// The cell size in pixels taken for a terminal that tells none: the most
+// common one.
+inline constexpr int kDefaultCellWidth = 8;
+inline constexpr int kDefaultCellHeight = 16;
+
 struct TerminalGeometry {
   int columns = 80;
   int rows = 25;
   // The size of one cell in pixels; 0 or less when the terminal does not
-  // tell, which counts as 8 x 16.
-  int cell_width = 8;
-  int cell_height = 16;
+  // tell, which counts as the default cell.
+  int cell_width = kDefaultCellWidth;
+  int cell_height = kDefaultCellHeight;
 };
 
 // Where the picture lands, in the units it is drawn in: device pixels for

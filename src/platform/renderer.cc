@@ -13,7 +13,6 @@ constexpr std::string_view kClearTerminal = "\x1b[2J";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kUnderlineCursor = "\x1b[3 q";  // blinking
-constexpr std::string_view kDeleteKittyImages = "\x1b_Ga=d\x1b\\";
 constexpr std::string_view kBell = "\a";
 
 // Unchanged cells between two changed ones are written over when they are
@@ -62,9 +61,8 @@ std::string Renderer::Frame(const TextScreen& screen) {
 
 void Renderer::ClearTerminal() {
   writer_.Control(kAutowrapOff);
-  if (graphics_ == GraphicsProtocol::kKitty) {
-    writer_.Control(kDeleteKittyImages);
-  }
+  // Kitty images stay above the text until they are deleted.
+  writer_.Control(ErasePicture(graphics_));
   writer_.ResetStyle();
   writer_.Control(kClearTerminal);
   writer_.Control(kUnderlineCursor);

@@ -28,7 +28,7 @@ namespace quirnaldo {
 
 namespace {
 
-constexpr CellSize kDefaultCell{8, 16};
+constexpr CellSize kDefaultCell{kDefaultCellWidth, kDefaultCellHeight};
 
 DisplayKind DisplayKindOf(const TerminalEnvironment& environment) {
   std::optional<int> max_colors;

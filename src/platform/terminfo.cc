@@ -43,9 +43,14 @@ int32_t LittleEndian32(std::string_view bytes, size_t at) {
   return static_cast<int32_t>(value);
 }
 
-// Opened without blocking, so that a FIFO or a device put where an entry
-// belongs cannot hold up the start; anything but a regular file is refused.
+// Looked at before it is opened and opened without blocking, so that a
+// FIFO or a device put where an entry belongs cannot hold up the start;
+// anything but a regular file is refused.
 std::optional<std::string> ReadSmallFile(const std::string& path) {
+  struct stat named {};
+  if (stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
+    return std::nullopt;
+  }
   const int fd =
       open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return std::nullopt;

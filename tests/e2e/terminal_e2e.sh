@@ -107,6 +107,30 @@ case $case_name in
     keys 8
     expect_restored 0
     ;;
+  sigpipe)
+    # Ignored: the program writes only to its terminal.
+    run_program
+    wait_for_menu
+    kill -PIPE "$(cat "$work/pid")"
+    sleep 0.3
+    program_gone && fail "SIGPIPE ended the program"
+    expect_menu_shown
+    keys 8
+    expect_restored 0
+    ;;
+  foreign_key)
+    # A character CP437 lacks is still "any key": it leaves the picture.
+    run_program
+    wait_until "the alternate screen" alternate_is 1
+    sleep 0.3
+    keys "€"
+    wait_until "the menu" screen_has "Premi il numero corrispondente"
+    keys "ø"
+    sleep 0.2
+    [[ $(cell 23 70) == "░" ]] || fail "the menu took the key as a choice"
+    keys 8
+    expect_restored 0
+    ;;
   ctrl_keys)
     run_program
     wait_for_menu
@@ -122,12 +146,15 @@ case $case_name in
     keys 8
     expect_restored 0
     ;;
-  sigterm | sigint | sighup | sigquit | sigsegv | sigabrt)
+  sigterm | sigint | sighup | sigquit | sigsegv | sigabrt | sigusr1 | sigalrm | \
+    sigxcpu | sigtrap)
     # A crash signal (SEGV, ABRT) restores the terminal as well, then ends
-    # the program by the same signal.
+    # the program by the same signal; so does every other signal whose
+    # default ends a program.
     signal=${case_name#sig}
     declare -A statuses=([term]=143 [int]=130 [hup]=129 [quit]=131
-                         [segv]=139 [abrt]=134)
+                         [segv]=139 [abrt]=134 [usr1]=138 [alrm]=142
+                         [xcpu]=152 [trap]=133)
     run_program
     wait_for_menu
     kill -"${signal^^}" "$(cat "$work/pid")"

@@ -578,6 +578,22 @@ TEST_P(RendererModeTest, ReportOverThePictureKeepsEverySgrShort) {
       << harness.model.problems().front();
 }
 
+// Kitty images stay above the text until deleted: the text that follows
+// the picture deletes them, with the same quiet delete the picture itself
+// sends before it draws.
+TEST(RendererPictureTest, TextAfterAKittyPictureDeletesItsImages) {
+  TextScreen screen;
+  screen.SetGraphicsMode();
+  Renderer renderer(ColourMode::kTrueColour, GraphicsProtocol::kKitty);
+  renderer.SetGeometry({80, 25, 8, 16});
+  renderer.Frame(screen);
+  screen.SetTextMode();
+  const std::string text = renderer.Frame(screen);
+  EXPECT_NE(text.find(ErasePicture(GraphicsProtocol::kKitty)),
+            std::string::npos)
+      << ::testing::PrintToString(text.substr(0, 40));
+}
+
 TEST(RendererPictureTest, ReportTextShowsOverThePicture) {
   TextScreen screen;
   screen.SetGraphicsMode();

@@ -98,11 +98,9 @@ void ExpectRestoredOnDeathBy(int signal_number) {
 }
 
 TEST(TerminalSignalsTest, EndingSignalsRestoreTheTerminalThenKill) {
-  // The last real-time signal is left out: valgrind, under which this suite
-  // also runs, keeps it for itself and never delivers it.
   for (int signal_number :
        {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF,
-        SIGVTALRM, SIGIO, SIGPWR, SIGRTMIN, SIGRTMAX - 1}) {
+        SIGVTALRM, SIGIO, SIGPWR, SIGRTMIN, SIGRTMIN + 5}) {
     SCOPED_TRACE(signal_number);
     ExpectRestoredOnDeathBy(signal_number);
   }
