@@ -41,8 +41,20 @@ if ! debian_12; then
   exit 0
 fi
 
+# Node.js and npm count as there when their commands are, whichever package
+# brought them: a Node.js from another repository carries its own npm and
+# conflicts with Debian's.
+provided_by_command() {
+  case "$1" in
+    nodejs) command -v node >/dev/null 2>&1 ;;
+    npm) command -v npm >/dev/null 2>&1 ;;
+    *) return 1 ;;
+  esac
+}
+
 missing=()
 for package in "${packages[@]}"; do
+  provided_by_command "$package" && continue
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
     missing+=("$package")
 done
