@@ -41,9 +41,15 @@ void FrameWriter::Forget() {
 // column.
 std::string FrameWriter::MoveSequence(int row, int column) const {
   if (row == row_ && column == column_) return "";
-  std::string absolute = "\x1b[" + std::to_string(row + 1);
-  if (column > 0) absolute += ";" + std::to_string(column + 1);
-  absolute += "H";
+  // Appended piece by piece: a literal put before a temporary string trips
+  // g++ 12's -Wrestrict at -O3 (GCC bug 105651).
+  std::string absolute = "\x1b[";
+  absolute += std::to_string(row + 1);
+  if (column > 0) {
+    absolute += ';';
+    absolute += std::to_string(column + 1);
+  }
+  absolute += 'H';
   if (row_ < 0 || column_ < 0) return absolute;
   std::string relative;
   if (row == row_) {

@@ -23,10 +23,15 @@ int Percent(uint8_t level) {
 void AppendRegisters(std::string& out, const PictureMemory& picture) {
   for (int value = 0; value < kValues; ++value) {
     const Rgb& rgb = kVgaPalette[picture.PcColor(value)];
-    out += "#" + std::to_string(value) + ";2;" +
-           std::to_string(Percent(rgb.red)) + ";" +
-           std::to_string(Percent(rgb.green)) + ";" +
-           std::to_string(Percent(rgb.blue));
+    // Appended piece by piece: a literal put before a temporary string
+    // trips g++ 12's -Wrestrict at -O3 (GCC bug 105651).
+    out += '#';
+    out += std::to_string(value);
+    out += ";2";
+    for (const uint8_t level : {rgb.red, rgb.green, rgb.blue}) {
+      out += ';';
+      out += std::to_string(Percent(level));
+    }
   }
 }
 
@@ -36,7 +41,9 @@ void AppendRuns(std::string& out, const std::string& sixels) {
     while (end < sixels.size() && sixels[end] == sixels[i]) ++end;
     const size_t run = end - i;
     if (run >= kShortestRun) {
-      out += "!" + std::to_string(run) + sixels[i];
+      out += '!';  // piece by piece, as in AppendRegisters
+      out += std::to_string(run);
+      out += sixels[i];
     } else {
       out.append(run, sixels[i]);
     }
@@ -66,7 +73,8 @@ void AppendBand(std::string& out, const std::vector<uint8_t>& pixels, int width,
     if (used == 0) continue;
     sixels.resize(used);
     if (!first_pass) out += '$';
-    out += "#" + std::to_string(value);
+    out += '#';
+    out += std::to_string(value);
     AppendRuns(out, sixels);
     first_pass = false;
   }
