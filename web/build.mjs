@@ -31,6 +31,7 @@ function options() {
   return values;
 }
 
+// The bundle's files: the entry's first, then any chunks split from it.
 async function bundle(entry, extra) {
   const result = await esbuild.build({
     entryPoints: [path.join(here, 'src', entry)],
@@ -42,7 +43,7 @@ async function bundle(entry, extra) {
     logLevel: 'warning',
     ...extra,
   });
-  return result.outputFiles[0].text;
+  return result.outputFiles;
 }
 
 // Inside an inline <script>, "</script" would end it early.
@@ -69,12 +70,15 @@ async function main() {
   const fontPath = path.join(site, FONT_FILE);
   const html = readFileSync(path.join(here, 'src', 'index.html'), 'utf8');
   const htmlText = html.replace(/<[^>]*>/g, '');
-  execFileSync(python,
-               [path.join(here, 'subset_font.py'), font, glyphs, fontPath, pageText() + htmlText],
-               { stdio: 'inherit' });
+  const cp437 = execFileSync(python,
+                            [path.join(here, 'subset_font.py'), font, glyphs, fontPath,
+                             pageText() + htmlText],
+                            { stdio: ['ignore', 'pipe', 'inherit'], encoding: 'utf8' });
 
-  const script = await bundle('main.js', { format: 'esm' });
-  const css = await bundle('style.css', { loader: { '.css': 'css' }, external: [`*.woff2`] });
+  const define = { QUIRNALDO_CP437_GLYPHS: JSON.stringify(cp437) };
+  const [{ text: script }] = await bundle('main.js', { format: 'esm', define });
+  const [{ text: css }] = await bundle('style.css', { loader: { '.css': 'css' },
+                                                     external: ['*.woff2'] });
 
   writeFileSync(path.join(site, 'quirnaldo.js'), script);
   writeFileSync(path.join(site, 'quirnaldo.css'), css);

@@ -4,6 +4,7 @@
 import { Terminal } from '@xterm/xterm';
 import { ProgramHost } from './program_host.js';
 import { cellSize, fitTerminal } from './fit.js';
+import { measureGlyphs } from './glyph_widths.js';
 import { ENDED_LINES, NOT_LOADED_LINES, SCREEN_KEYS, SCREEN_READER_LABEL } from './texts.js';
 
 const FONT_FAMILY = 'Quirnaldo Mono';
@@ -101,6 +102,7 @@ async function start(firstProgram) {
   let next = firstProgram;
   const run = async () => {
     ended = false;
+    await measureGlyphs(term);
     term.reset();
     host = new ProgramHost(term, {
       showsSixel,
