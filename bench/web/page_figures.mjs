@@ -24,7 +24,8 @@ const runs = Number(runsText);
 const IDLE_SECONDS = 10;
 // What the page loads; quirnaldo.html is the offline file, fetched by
 // nobody.
-const FIRST_VISIT = ['index.html', 'quirnaldo.css', 'quirnaldo.js', 'quirnaldo-mono.woff2',
+const FIRST_VISIT = ['index.html', 'quirnaldo.css', 'quirnaldo.js', 'quirnaldo-addon-image.js',
+                     'quirnaldo-mono.woff2',
                      'quirnaldo-web.js', 'quirnaldo-web.wasm', 'quirnaldo-web.data'];
 
 function figure(name, value, unit) {

@@ -33,7 +33,9 @@ function createTerminal(element) {
 }
 
 // The image add-on shows the picture in sixel; without it the program
-// draws the picture in half blocks.
+// draws the picture in half blocks. On the site the add-on is a script of
+// its own, fetched alongside the page's, which the network may fail to
+// bring.
 async function loadImages(term) {
   try {
     const { ImageAddon } = await import('@xterm/addon-image');
