@@ -16,6 +16,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const FONT_FILE = 'quirnaldo-mono.woff2';
 const MODULE_FILES = ['quirnaldo-web.js', 'quirnaldo-web.wasm', 'quirnaldo-web.data'];
 const SINGLE_MODULE = 'quirnaldo-web-single.js';
+// The page's script and the image add-on's, as index.html names them.
+const SITE_SCRIPTS = ['quirnaldo-addon-image.js', 'quirnaldo.js'];
 
 function options() {
   const wanted = ['program', 'site', 'font', 'python', 'glyphs'];
@@ -31,6 +33,7 @@ function options() {
   return values;
 }
 
+// The bundle's files: the entry's first, then any chunks split from it.
 async function bundle(entry, extra) {
   const result = await esbuild.build({
     entryPoints: [path.join(here, 'src', entry)],
@@ -42,7 +45,7 @@ async function bundle(entry, extra) {
     logLevel: 'warning',
     ...extra,
   });
-  return result.outputFiles[0].text;
+  return result.outputFiles;
 }
 
 // Inside an inline <script>, "</script" would end it early.
@@ -54,7 +57,7 @@ function singleFile(html, css, script, module, font) {
   const fontUrl = `data:font/woff2;base64,${font.toString('base64')}`;
   const inlineCss = css.replaceAll(FONT_FILE, fontUrl);
   return html
-    .replace(/<link rel="preload"[^>]*>\n/g, '')
+    .replace(/<link rel="(module)?preload"[^>]*>\n/g, '')
     .replace('<link rel="stylesheet" href="quirnaldo.css">', () => `<style>${inlineCss}</style>`)
     .replace('<script src="quirnaldo-web.js"></script>',
              () => `<script>${inlineScript(module)}</script>`)
@@ -69,14 +72,27 @@ async function main() {
   const fontPath = path.join(site, FONT_FILE);
   const html = readFileSync(path.join(here, 'src', 'index.html'), 'utf8');
   const htmlText = html.replace(/<[^>]*>/g, '');
-  execFileSync(python,
-               [path.join(here, 'subset_font.py'), font, glyphs, fontPath, pageText() + htmlText],
-               { stdio: 'inherit' });
+  const cp437 = execFileSync(python,
+                            [path.join(here, 'subset_font.py'), font, glyphs, fontPath,
+                             pageText() + htmlText],
+                            { stdio: ['ignore', 'pipe', 'inherit'], encoding: 'utf8' });
 
-  const script = await bundle('main.js', { format: 'esm' });
-  const css = await bundle('style.css', { loader: { '.css': 'css' }, external: [`*.woff2`] });
+  const define = { QUIRNALDO_CP437_GLYPHS: JSON.stringify(cp437) };
+  // The site's script leaves the image add-on in a file of its own, which
+  // the page may fail to load; the offline file holds it inside.
+  const siteScripts = await bundle('main.js', {
+    format: 'esm', define, splitting: true, outdir: site, entryNames: 'quirnaldo',
+    chunkNames: 'quirnaldo-[name]',
+  });
+  const [{ text: script }] = await bundle('main.js', { format: 'esm', define });
+  const [{ text: css }] = await bundle('style.css', { loader: { '.css': 'css' },
+                                                     external: ['*.woff2'] });
 
-  writeFileSync(path.join(site, 'quirnaldo.js'), script);
+  const names = siteScripts.map((file) => path.basename(file.path)).sort();
+  if (names.join() !== SITE_SCRIPTS.join()) {
+    throw new Error(`the site's scripts are ${names.join(', ')}, not ${SITE_SCRIPTS.join(', ')}`);
+  }
+  for (const file of siteScripts) writeFileSync(file.path, file.text);
   writeFileSync(path.join(site, 'quirnaldo.css'), css);
   writeFileSync(path.join(site, 'index.html'), html);
   for (const name of MODULE_FILES) copyFileSync(path.join(program, name), path.join(site, name));

@@ -3,7 +3,8 @@
 The glyphs are every character of the program's CP437 table (read from the
 C++ source, so the two never disagree) and the page's own texts. The build
 fails when the font lacks one of them, rather than letting the browser fall
-back to another font for that glyph.
+back to another font for that glyph. Prints the CP437 table's characters,
+for the page's script to draw once before the program starts.
 
 Usage: subset_font.py FONT CP437_SOURCE OUTPUT.woff2 [TEXT]
 """
@@ -32,7 +33,8 @@ def main(argv):
     font_path, source_path, output_path = argv[1:4]
     page_text = argv[4] if len(argv) == 5 else ""
     # Line breaks and tabs of the texts are no glyphs.
-    wanted = cp437_code_points(source_path) | {ord(c) for c in page_text if c >= " "}
+    cp437 = cp437_code_points(source_path)
+    wanted = cp437 | {ord(c) for c in page_text if c >= " "}
 
     font = TTFont(font_path)
     missing = sorted(wanted - set(font.getBestCmap()))
@@ -52,6 +54,7 @@ def main(argv):
     subsetter.subset(font)
     font.flavor = "woff2"
     font.save(output_path)
+    sys.stdout.buffer.write("".join(chr(point) for point in sorted(cp437)).encode("utf-8"))
 
 
 if __name__ == "__main__":

@@ -3,11 +3,11 @@
 // the bytes of each file of the site, raw and gzip-compressed, and what a
 // first visit transfers; in headless Chromium against a local server, the
 // time from navigation to the first complete frame and from a key to the
-// complete menu (median of RUNS fresh visits, 10 by default), both to the
-// frame parsed into the terminal and to the animation frame that paints
-// it; and the CPU
-// the page takes over 10 s of waiting for a key at the menu, from
-// Chromium's own metrics.
+// complete menu (median of RUNS fresh visits, 10 by default): to the
+// frame parsed into the terminal, to the terminal's drawing of it in the
+// next animation frame, and to the end of that frame, laid out and
+// painted; and the CPU the page takes over 10 s of waiting for a key at
+// the menu, from Chromium's own metrics.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -24,7 +24,8 @@ const runs = Number(runsText);
 const IDLE_SECONDS = 10;
 // What the page loads; quirnaldo.html is the offline file, fetched by
 // nobody.
-const FIRST_VISIT = ['index.html', 'quirnaldo.css', 'quirnaldo.js', 'quirnaldo-mono.woff2',
+const FIRST_VISIT = ['index.html', 'quirnaldo.css', 'quirnaldo.js', 'quirnaldo-addon-image.js',
+                     'quirnaldo-mono.woff2',
                      'quirnaldo-web.js', 'quirnaldo-web.wasm', 'quirnaldo-web.data'];
 
 function figure(name, value, unit) {
@@ -53,20 +54,21 @@ function sizes() {
   figure('web_bytes_first_visit', `${raw} raw, ${gzip} gzip`, 'bytes');
 }
 
-// When each frame was parsed into the terminal ('written') and when the
-// animation frame after it, in which the terminal paints it, began
-// ('frame').
-const marksOf = () => ({
-  written: performance.getEntriesByName('quirnaldo-written').map((mark) => mark.startTime),
-  frame: performance.getEntriesByName('quirnaldo-frame').map((mark) => mark.startTime),
-});
+// When each frame was parsed into the terminal ('written'), drawn by the
+// terminal in the animation frame after it ('drawn'), and laid out and
+// painted by the browser ('painted').
+const marksOf = () => {
+  const times = (name) => performance.getEntriesByName(name).map((mark) => mark.startTime);
+  return { written: times('quirnaldo-written'), drawn: times('quirnaldo-frame'),
+           painted: times('quirnaldo-painted') };
+};
 
 async function visit(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1280, height: 800 });
   await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('quirnaldo-frame').length > 0);
+  await page.waitForFunction(() => performance.getEntriesByName('quirnaldo-painted').length > 0);
   const start = await page.evaluate(marksOf);
   // Settled on the picture, then the key.
   await new Promise((resolve) => setTimeout(resolve, 200));
@@ -75,17 +77,21 @@ async function visit(browser, url) {
     addEventListener('keydown', (event) => { window.keyDownAt ??= event.timeStamp; },
                      { capture: true });
   });
-  await page.keyboard.press('Space');
+  // A finger holds a key down for longer than the menu takes: its release
+  // comes after.
+  await page.keyboard.down('Space');
   await page.waitForFunction(() => window.term.buffer.active.getLine(4).translateToString()
     .includes('MENU PRINCIPALE'));
   await new Promise((resolve) => setTimeout(resolve, 200));
+  await page.keyboard.up('Space');
   const keyDownAt = await page.evaluate(() => window.keyDownAt);
   const after = await page.evaluate(marksOf);
   const last = (times) => times.filter((time) => time > keyDownAt).pop() - keyDownAt;
   return {
     page, context,
-    firstWritten: start.written[0], firstFrame: start.frame[0],
-    keyToWritten: last(after.written), keyToFrame: last(after.frame),
+    firstWritten: start.written[0], firstDrawn: start.drawn[0], firstPainted: start.painted[0],
+    keyToWritten: last(after.written), keyToDrawn: last(after.drawn),
+    keyToPainted: last(after.painted),
   };
 }
 
@@ -109,7 +115,8 @@ async function main() {
   const browser = await puppeteer.launch({ executablePath: chromium,
                                            args: ['--no-sandbox', '--disable-gpu'] });
   try {
-    const figures = { firstWritten: [], firstFrame: [], keyToWritten: [], keyToFrame: [] };
+    const figures = { firstWritten: [], firstDrawn: [], firstPainted: [], keyToWritten: [],
+                      keyToDrawn: [], keyToPainted: [] };
     for (let run = 0; run < runs; ++run) {
       const { context, ...times } = await visit(browser, url);
       for (const name of Object.keys(figures)) figures[name].push(times[name]);
@@ -118,9 +125,11 @@ async function main() {
     const show = (name, times) => figure(`${name}_median`, median(times).toFixed(1),
                                          `ms (of ${times.map((t) => t.toFixed(0)).join(' ')})`);
     show('web_navigation_to_first_frame_written', figures.firstWritten);
-    show('web_navigation_to_first_frame_painted', figures.firstFrame);
+    show('web_navigation_to_first_frame_drawn', figures.firstDrawn);
+    show('web_navigation_to_first_frame_painted', figures.firstPainted);
     show('web_key_to_menu_written', figures.keyToWritten);
-    show('web_key_to_menu_painted', figures.keyToFrame);
+    show('web_key_to_menu_drawn', figures.keyToDrawn);
+    show('web_key_to_menu_painted', figures.keyToPainted);
     const { page, context } = await visit(browser, url);
     figure(`web_idle_cpu_menu_${IDLE_SECONDS}s`, (await idleCpu(page)).toFixed(2), '%');
     await context.close();

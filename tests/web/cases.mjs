@@ -3,7 +3,8 @@
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  VGA, check, expectColours, pictureColours, rowText, screenBoxes, screenRows, sleep,
+  VGA, check, expectColours, halfBlockPicture, pictureColours, rowText, screenBoxes, screenRows,
+  sleep,
   waitForColours,
   waitForPicture, waitForRow, waitForScreen, waitForText,
 } from './page_fixture.mjs';
@@ -187,7 +188,21 @@ async function shortPicture(page, site) {
   });
 }
 
-export const PREPARE = { fatal: shortPicture };
+// The image add-on's script refused on its way from the server, as when
+// the network fails.
+async function refuseImageAddon(page) {
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().endsWith('/quirnaldo-addon-image.js')) {
+      request.abort('failed');
+    } else {
+      request.continue();
+    }
+  });
+  return [/^Failed to load resource: net::ERR_FAILED$/, /^pictures in half blocks:/];
+}
+
+export const PREPARE = { fatal: shortPicture, half_blocks: refuseImageAddon };
 
 function framesWritten(page) {
   return page.evaluate(() => performance.getEntriesByName('quirnaldo-written').length);
@@ -232,6 +247,32 @@ export const CASES = {
           'a key typed during the pause ended the report');
     await press('x');
     await waitForRow(page, 12, 28, 'Il programma è terminato.');
+  },
+
+  // Without the image add-on the picture is drawn in half blocks, in its
+  // own colours, before any key; a key still brings the menu.
+  async half_blocks({ page }) {
+    const deadline = Date.now() + 5000;
+    let picture;
+    for (;;) {
+      picture = await halfBlockPicture(page);
+      if (picture.halfBlocks > 200) break;
+      check(Date.now() < deadline, `no half-block picture: ${JSON.stringify(picture)}`);
+      await sleep(20);
+    }
+    const { colours } = picture;
+    for (const colour of ['green', 'red', 'brown']) {
+      check(colours[colour] > 100, `little ${colour} in the picture: ${JSON.stringify(picture)}`);
+    }
+    const others = Object.keys(colours).filter(
+      (name) => !['black', 'green', 'red', 'brown', 'default'].includes(name));
+    check(others.length === 0, `colours outside the picture's: ${JSON.stringify(picture)}`);
+    check(Object.values(await pictureColours(page)).every((pixels) => pixels === 0),
+          'a sixel picture although the add-on did not load');
+    const rows = await screenRows(page);
+    check(!rows.join('').includes('MENU PRINCIPALE'), 'the menu shows before any key');
+    await keyboardOf(page)('Space');
+    await expectMenu(page);
   },
 
   async walk({ page }) {

@@ -25,7 +25,8 @@ export function sleep(ms) {
 }
 
 // Opens a browser page on the site; `mode` is 'server' or 'file'.
-// `prepare`, when given, is called with the page before it navigates.
+// `prepare`, when given, is called with the page before it navigates; it
+// may return patterns of console messages the case expects.
 export async function openPage({ puppeteer, chromium, site, mode, server, viewport, prepare }) {
   const browser = await puppeteer.launch({
     executablePath: chromium,
@@ -34,8 +35,10 @@ export async function openPage({ puppeteer, chromium, site, mode, server, viewpo
   const page = await browser.newPage();
   await page.setViewport(viewport ?? { width: 1280, height: 800 });
   const problems = [];
+  const expected = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
+    if (expected.some((pattern) => pattern.test(message.text()))) return;
     if (message.type() === 'error' || message.type() === 'warn') {
       problems.push(`console ${message.type()}: ${message.text()}`);
     }
@@ -61,7 +64,7 @@ export async function openPage({ puppeteer, chromium, site, mode, server, viewpo
       }
     });
   }
-  if (prepare) await prepare(page, site);
+  if (prepare) expected.push(...((await prepare(page, site)) ?? []));
   await page.goto(url);
   return { browser, page, problems, url };
 }
@@ -170,6 +173,36 @@ export function pictureColours(page) {
     }
     return counts;
   });
+}
+
+// A picture drawn in text: how many cells are half blocks (▀ or ▄), and
+// the colours the cells show, by VGA name: a half block's two, another
+// cell's background. Cells in the terminal's default colours count as
+// 'default'.
+export function halfBlockPicture(page) {
+  return page.evaluate((vga) => {
+    const buffer = window.term.buffer.active;
+    const names = Object.fromEntries(Object.entries(vga).map(([name, hex]) => [hex, name]));
+    const hex = (value) => value.toString(16).padStart(6, '0');
+    const nameOf = (isDefault, isRgb, value) => {
+      if (isDefault) return 'default';
+      return isRgb ? names[hex(value)] ?? `other ${hex(value)}` : `palette ${value}`;
+    };
+    const picture = { halfBlocks: 0, colours: {} };
+    const count = (name) => { picture.colours[name] = (picture.colours[name] ?? 0) + 1; };
+    for (let row = 0; row < window.term.rows; ++row) {
+      const line = buffer.getLine(buffer.viewportY + row);
+      for (let column = 0; column < window.term.cols; ++column) {
+        const cell = line.getCell(column);
+        if (['▀', '▄'].includes(cell.getChars())) {
+          picture.halfBlocks += 1;
+          count(nameOf(cell.isFgDefault(), cell.isFgRGB(), cell.getFgColor()));
+        }
+        count(nameOf(cell.isBgDefault(), cell.isBgRGB(), cell.getBgColor()));
+      }
+    }
+    return picture;
+  }, VGA);
 }
 
 export async function waitForPicture(page) {

@@ -47,6 +47,9 @@ export function fitTerminal(term, space) {
   // narrower cell still.
   width = Math.min(width, Math.floor((space.height / term.rows / height) * advance));
   width = Math.max(MIN_CELL_WIDTH, width);
+  // A new font size, even a hair's, makes the terminal measure its glyphs
+  // again.
+  if (Math.abs(before.width - width) < ADVANCE_MARGIN * 4 && fits(term, space)) return false;
   for (; width >= MIN_CELL_WIDTH; --width) {
     setCellWidth(term, width, advance);
     if (fits(term, space)) break;

@@ -4,6 +4,7 @@
 import { Terminal } from '@xterm/xterm';
 import { ProgramHost } from './program_host.js';
 import { cellSize, fitTerminal } from './fit.js';
+import { measureGlyphs } from './glyph_widths.js';
 import { ENDED_LINES, NOT_LOADED_LINES, SCREEN_KEYS, SCREEN_READER_LABEL } from './texts.js';
 
 const FONT_FAMILY = 'Quirnaldo Mono';
@@ -32,7 +33,9 @@ function createTerminal(element) {
 }
 
 // The image add-on shows the picture in sixel; without it the program
-// draws the picture in half blocks.
+// draws the picture in half blocks. On the site the add-on is a script of
+// its own, fetched alongside the page's, which the network may fail to
+// bring.
 async function loadImages(term) {
   try {
     const { ImageAddon } = await import('@xterm/addon-image');
@@ -101,6 +104,7 @@ async function start(firstProgram) {
   let next = firstProgram;
   const run = async () => {
     ended = false;
+    await measureGlyphs(term);
     term.reset();
     host = new ProgramHost(term, {
       showsSixel,

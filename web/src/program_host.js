@@ -40,7 +40,14 @@ export class ProgramHost {
     performance.mark('quirnaldo-show');
     this.term.write(bytes, () => {
       performance.mark('quirnaldo-written');
-      requestAnimationFrame(() => performance.mark('quirnaldo-frame'));
+      requestAnimationFrame(() => {
+        performance.mark('quirnaldo-frame');
+        // A task posted in the frame runs once the browser has laid it out
+        // and painted it.
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => performance.mark('quirnaldo-painted');
+        channel.port2.postMessage(null);
+      });
     });
   }
 
