@@ -40,7 +40,8 @@ async function bundle(entry, extra) {
     bundle: true,
     minify: true,
     write: false,
-    legalComments: 'none',
+    // The packages' licences ask for their notices to go with every copy.
+    legalComments: 'eof',
     target: ['es2020', 'chrome100', 'firefox100', 'safari15'],
     logLevel: 'warning',
     ...extra,
