@@ -144,22 +144,16 @@ bool PtySession::Shows(int row, int column, std::string_view text) const {
 }
 
 std::optional<rusage> PtySession::Finish(std::chrono::milliseconds timeout) {
-  const auto end = BenchClock::now() + timeout;
-  while (BenchClock::now() < end) {
-    int status;
-    rusage usage{};
-    if (wait4(child_, &status, WNOHANG, &usage) == child_) {
-      child_ = -1;
-      return usage;
-    }
-    // Reading keeps the program from blocking on its output.
-    ReadSome(std::min(end, BenchClock::now() + std::chrono::milliseconds(10)));
-  }
-  return std::nullopt;
+  return WaitForEnd(timeout, /*read_output=*/true);
 }
 
 std::optional<rusage> PtySession::FinishUnread(
     std::chrono::milliseconds timeout) {
+  return WaitForEnd(timeout, /*read_output=*/false);
+}
+
+std::optional<rusage> PtySession::WaitForEnd(std::chrono::milliseconds timeout,
+                                             bool read_output) {
   const auto end = BenchClock::now() + timeout;
   while (BenchClock::now() < end) {
     int status;
@@ -168,7 +162,13 @@ std::optional<rusage> PtySession::FinishUnread(
       child_ = -1;
       return usage;
     }
-    usleep(1000);
+    if (read_output) {
+      // Reading keeps the program from blocking on its output.
+      ReadSome(
+          std::min(end, BenchClock::now() + std::chrono::milliseconds(10)));
+    } else {
+      usleep(1000);
+    }
   }
   return std::nullopt;
 }

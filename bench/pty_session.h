@@ -65,6 +65,8 @@ class PtySession {
   std::optional<rusage> FinishUnread(std::chrono::milliseconds timeout);
 
  private:
+  std::optional<rusage> WaitForEnd(std::chrono::milliseconds timeout,
+                                   bool read_output);
   // One read, waiting until `end` at most; false when the output ended.
   bool ReadSome(BenchClock::time_point end);
 
