@@ -1,7 +1,5 @@
 #include "console/screen_image.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "console/fatal_error.h"
 #include "console/file_error.h"
+#include "console/ordinary_file.h"
 
 namespace quirnaldo {
 
@@ -42,21 +41,13 @@ constexpr const char* kBadFileMode = "Bad file mode";
 // The file, open for reading only, closed on every way out.
 class ReadOnlyFile {
  public:
-  // Non-blocking, so that a pipe of that name cannot hang the start-up; it
-  // changes nothing for an ordinary file.
   // Only an ordinary file is a picture: a device, a FIFO or a folder of
-  // that name is refused, looked at before it is opened (no FIFO's writer
-  // released, no terminal read) and again after.
+  // that name is refused.
   explicit ReadOnlyFile(const std::string& name) {
-    struct stat status;
-    if (::stat(name.c_str(), &status) != 0) FailToOpen(errno, name);
-    if (!S_ISREG(status.st_mode)) NotAFile();
-    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd_ < 0) FailToOpen(errno, name);
-    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
-      ::close(fd_);
-      NotAFile();
-    }
+    const OpenedFile opened = OpenOrdinaryFile(name);
+    if (!opened.ordinary) NotAFile();
+    if (opened.descriptor < 0) FailToOpen(opened.error, name);
+    fd_ = opened.descriptor;
   }
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;

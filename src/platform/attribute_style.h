@@ -1,5 +1,7 @@
 // How a PC attribute byte (background x 16 + foreground) shows in a
 // terminal: exact VGA colours, the 16 ANSI colours, or black and white.
+// Every SGR sequence made here holds ten parameters at most: some terminals
+// drop a longer one whole.
 #ifndef QUIRNALDO_PLATFORM_ATTRIBUTE_STYLE_H_
 #define QUIRNALDO_PLATFORM_ATTRIBUTE_STYLE_H_
 
@@ -27,9 +29,6 @@ std::string StyleChange(ColourMode mode, std::optional<uint8_t> from,
 // The SGR sequence that changes the terminal's colours from its defaults,
 // just after a reset, to `to`.
 std::string StyleFromReset(ColourMode mode, uint8_t to);
-
-// Every SGR sequence holds ten parameters at most: some terminals drop a
-// longer one whole.
 
 }  // namespace quirnaldo
 

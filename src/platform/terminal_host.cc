@@ -30,12 +30,10 @@ namespace {
 
 constexpr CellSize kDefaultCell{kDefaultCellWidth, kDefaultCellHeight};
 
-DisplayKind DisplayKindOf(const TerminalEnvironment& environment) {
-  std::optional<int> max_colors;
-  if (environment.term) {
-    max_colors = TerminalMaxColors(*environment.term, TerminfoDirectories());
-  }
-  return ChooseDisplayKind(environment, max_colors);
+// The terminal's description, read once for every question asked of it.
+TerminalDescription DescriptionOf(const TerminalEnvironment& environment) {
+  if (!environment.term) return {};
+  return DescribeTerminal(*environment.term, TerminfoDirectories());
 }
 
 // Inside tmux or screen nothing is asked: they show no pictures, and their
@@ -55,14 +53,9 @@ GraphicsAnswer AskForGraphics(Terminal& terminal, DisplayKind kind,
 
 // A terminal that cannot place the cursor cannot show the screen; it is told
 // so before anything is sent to it.
-bool RefuseCursorlessTerminal() {
-  const TerminalEnvironment environment = ReadTerminalEnvironment();
-  std::optional<bool> moves_cursor;
-  if (environment.term) {
-    moves_cursor =
-        TerminalMovesCursor(*environment.term, TerminfoDirectories());
-  }
-  if (!CannotPlaceCursor(environment, moves_cursor)) return false;
+bool RefuseCursorlessTerminal(const TerminalEnvironment& environment,
+                              const TerminalDescription& description) {
+  if (!CannotPlaceCursor(environment, description.moves_cursor)) return false;
   std::fputs(CursorlessTerminalMessage(*environment.term).c_str(), stderr);
   return true;
 }
@@ -75,9 +68,8 @@ void TellAboutFiles(const FileNotes& files) {
   std::fputs(FileNotesMessage(files, where).c_str(), stderr);
 }
 
-int RunInTerminal(ConsoleProgram program) {
-  const TerminalEnvironment environment = ReadTerminalEnvironment();
-  const DisplayKind kind = DisplayKindOf(environment);
+int RunInTerminal(ConsoleProgram program,
+                  const TerminalEnvironment& environment, DisplayKind kind) {
   WakePipe wake;
   TerminalSignals signals(wake.write_fd());
   Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
@@ -130,8 +122,13 @@ int RunTerminalHost(int argc, char** argv, const char* version,
     std::fputs("quirnaldo: standard output is not a terminal\n", stderr);
     return kUsageExitStatus;
   }
-  if (RefuseCursorlessTerminal()) return kUsageExitStatus;
-  return RunInTerminal(program);
+  const TerminalEnvironment environment = ReadTerminalEnvironment();
+  const TerminalDescription description = DescriptionOf(environment);
+  if (RefuseCursorlessTerminal(environment, description)) {
+    return kUsageExitStatus;
+  }
+  return RunInTerminal(program, environment,
+                       ChooseDisplayKind(environment, description.max_colors));
 }
 
 }  // namespace quirnaldo

@@ -1,6 +1,5 @@
 #include "platform/terminfo.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include "console/ordinary_file.h"
 
 namespace quirnaldo {
 
@@ -43,25 +44,19 @@ int32_t LittleEndian32(std::string_view bytes, size_t at) {
   return static_cast<int32_t>(value);
 }
 
-// Looked at before it is opened and opened without blocking, so that a
-// FIFO or a device put where an entry belongs cannot hold up the start;
-// anything but a regular file is refused.
+// Only an ordinary file counts, so that a FIFO or a device put where an
+// entry belongs cannot hold up the start.
 std::optional<std::string> ReadSmallFile(const std::string& path) {
-  struct stat named {};
-  if (stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) {
-    return std::nullopt;
-  }
-  const int fd =
-      open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
+  const OpenedFile opened = OpenOrdinaryFile(path);
+  if (opened.descriptor < 0) return std::nullopt;
   std::optional<std::string> bytes;
   struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+  if (fstat(opened.descriptor, &status) == 0 &&
       static_cast<size_t>(status.st_size) <= kLargestEntry) {
     bytes.emplace();
     char buffer[4096];
     for (;;) {
-      const ssize_t got = read(fd, buffer, sizeof buffer);
+      const ssize_t got = read(opened.descriptor, buffer, sizeof buffer);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         bytes.reset();
@@ -75,7 +70,7 @@ std::optional<std::string> ReadSmallFile(const std::string& path) {
       }
     }
   }
-  close(fd);
+  close(opened.descriptor);
   return bytes;
 }
 
@@ -184,16 +179,11 @@ std::optional<bool> EntryMovesCursor(std::string_view entry) {
   return LittleEndian16(entry, at) >= 0;
 }
 
-std::optional<int> TerminalMaxColors(
+TerminalDescription DescribeTerminal(
     const std::string& term, const std::vector<std::string>& directories) {
   const std::optional<std::string> entry = FindEntry(term, directories);
-  return entry ? MaxColorsOfEntry(*entry) : std::nullopt;
-}
-
-std::optional<bool> TerminalMovesCursor(
-    const std::string& term, const std::vector<std::string>& directories) {
-  const std::optional<std::string> entry = FindEntry(term, directories);
-  return entry ? EntryMovesCursor(*entry) : std::nullopt;
+  if (!entry) return {};
+  return {MaxColorsOfEntry(*entry), EntryMovesCursor(*entry)};
 }
 
 }  // namespace quirnaldo

@@ -24,15 +24,15 @@ std::optional<bool> EntryMovesCursor(std::string_view entry);
 // system folders.
 std::vector<std::string> TerminfoDirectories();
 
-// `max_colors` of the first entry for `term` found in `directories`, nullopt
-// when there is none. Only regular files count as entries. Names that could
-// leave the folders ("/", a leading ".") are not looked up.
-std::optional<int> TerminalMaxColors(
-    const std::string& term, const std::vector<std::string>& directories);
-
-// Whether the first entry for `term` has `cursor_address`; nullopt when no
-// valid entry was found.
-std::optional<bool> TerminalMovesCursor(
+// What the first entry for `term` found in `directories` says: its
+// `max_colors` and whether it has `cursor_address`; both nullopt when no
+// valid entry was found. Only regular files count as entries. Names that
+// could leave the folders ("/", a leading ".") are not looked up.
+struct TerminalDescription {
+  std::optional<int> max_colors;
+  std::optional<bool> moves_cursor;
+};
+TerminalDescription DescribeTerminal(
     const std::string& term, const std::vector<std::string>& directories);
 
 }  // namespace quirnaldo

@@ -13,6 +13,7 @@
 
 #include "console/fatal_error.h"
 #include "console/file_error.h"
+#include "console/ordinary_file.h"
 #include "records/case_variant.h"
 
 namespace quirnaldo {
@@ -61,15 +62,11 @@ struct Opened {
 };
 
 // For reading only: the program never writes its data. Only an ordinary
-// file is a data file, and that is looked at before the name is opened, so
-// that no FIFO's writer is released and no device is opened; the opened
-// file is looked at again after.
+// file is a data file.
 Opened OpenExisting(const std::string& name) {
-  struct stat status;
-  if (stat(name.c_str(), &status) != 0) return {-1, errno};
-  if (!S_ISREG(status.st_mode)) Fail(kPathFileAccessError, kNotAFileSite);
-  const int descriptor = OpenRetrying(name, O_RDONLY);
-  return descriptor < 0 ? Opened{-1, errno} : Opened{descriptor, 0};
+  const OpenedFile opened = OpenOrdinaryFile(name);
+  if (!opened.ordinary) Fail(kPathFileAccessError, kNotAFileSite);
+  return {opened.descriptor, opened.error};
 }
 
 Opened CreateEmpty(const std::string& name) {

@@ -152,9 +152,10 @@ TEST_F(TerminfoFilesTest, FindsEntriesUnderTheirLetterOrHexCode) {
       Write("two", "78", "xhex", Entry(kLegacy, "xhex", 1, Numbers(88)));
   Write("two", "x", "xmono", Entry(kLegacy, "xmono", 1, Numbers(256)));
   const std::vector<std::string> directories = {first, second};
-  EXPECT_EQ(TerminalMaxColors("xmono", directories), 2);  // first folder wins
-  EXPECT_EQ(TerminalMaxColors("xhex", directories), 88);
-  EXPECT_EQ(TerminalMaxColors("xnone", directories), std::nullopt);
+  EXPECT_EQ(DescribeTerminal("xmono", directories).max_colors,
+            2);  // first folder wins
+  EXPECT_EQ(DescribeTerminal("xhex", directories).max_colors, 88);
+  EXPECT_EQ(DescribeTerminal("xnone", directories).max_colors, std::nullopt);
 }
 
 // A FIFO or a directory where an entry belongs is passed over at once (a
@@ -168,8 +169,8 @@ TEST_F(TerminfoFilesTest, OnlyRegularFilesAreEntries) {
   Write("two", "x", "xdir", Entry(kLegacy, "xdir", 1, Numbers(88)));
   const std::vector<std::string> directories = {first, second};
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(TerminalMaxColors("xfifo", directories), 16);
-  EXPECT_EQ(TerminalMaxColors("xdir", directories), 88);
+  EXPECT_EQ(DescribeTerminal("xfifo", directories).max_colors, 16);
+  EXPECT_EQ(DescribeTerminal("xdir", directories).max_colors, 88);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
@@ -178,20 +179,21 @@ TEST_F(TerminfoFilesTest, NamesThatLeaveTheFoldersAreNotLookedUp) {
       Write("one", "x", "xterm", Entry(kLegacy, "xterm", 1, Numbers(8)));
   Write("one", "x", "secret", Entry(kLegacy, "secret", 1, Numbers(8)));
   const std::vector<std::string> directories = {directory + "/x"};
-  EXPECT_EQ(TerminalMaxColors("../x/secret", directories), std::nullopt);
-  EXPECT_EQ(TerminalMaxColors(".", directories), std::nullopt);
-  EXPECT_EQ(TerminalMaxColors("", directories), std::nullopt);
+  EXPECT_EQ(DescribeTerminal("../x/secret", directories).max_colors,
+            std::nullopt);
+  EXPECT_EQ(DescribeTerminal(".", directories).max_colors, std::nullopt);
+  EXPECT_EQ(DescribeTerminal("", directories).max_colors, std::nullopt);
 }
 
 TEST(TerminfoSystemTest, KnowsTheCommonTerminals) {
   const std::vector<std::string> directories = TerminfoDirectories();
   const std::optional<int> xterm =
-      TerminalMaxColors("xterm-256color", directories);
+      DescribeTerminal("xterm-256color", directories).max_colors;
   if (!xterm) GTEST_SKIP() << "no xterm-256color entry on this machine";
   EXPECT_EQ(*xterm, 256);
-  EXPECT_EQ(TerminalMaxColors("vt100", directories), 0);
-  EXPECT_EQ(TerminalMovesCursor("xterm-256color", directories), true);
-  if (const auto dumb = TerminalMovesCursor("dumb", directories)) {
+  EXPECT_EQ(DescribeTerminal("vt100", directories).max_colors, 0);
+  EXPECT_EQ(DescribeTerminal("xterm-256color", directories).moves_cursor, true);
+  if (const auto dumb = DescribeTerminal("dumb", directories).moves_cursor) {
     EXPECT_FALSE(*dumb);
   }
 }
