@@ -29,9 +29,6 @@ struct ListColours {
   int background;
   int bar_background;
 
-  constexpr uint8_t normal_attribute() const {
-    return static_cast<uint8_t>(background * 16 + foreground);
-  }
   constexpr uint8_t bar_attribute() const {
     return static_cast<uint8_t>(bar_background * 16 + background);
   }
@@ -69,7 +66,6 @@ constexpr GridSpec GridOf(const ListGeometry& list, const ListColours& colours,
       .column_starts = {},
       .bar_widths = list.bar_widths,
       .bar_attribute = colours.bar_attribute(),
-      .normal_attribute = colours.normal_attribute(),
       .record_offset = list.first_number - 1,
       .page_key = page_key,
   };

@@ -22,9 +22,8 @@ struct GridSpec {
   std::array<int, kMaxGridColumns> column_starts;
   std::array<int, kMaxGridColumns> bar_widths;
   uint8_t bar_attribute;
-  uint8_t normal_attribute;  // the colours the list is drawn in
-  int record_offset;         // added to the entry number: 26 on second pages
-  bool page_key;             // "P" and "p" end the run with ChangePage
+  int record_offset;  // added to the entry number: 26 on second pages
+  bool page_key;      // "P" and "p" end the run with ChangePage
 };
 
 // The run of cells the bar covers on one row, 0-based.
