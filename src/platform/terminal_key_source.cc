@@ -78,12 +78,9 @@ void TerminalKeySource::TakeSignals() {
 // program in the background wakes now and then to look for the terminal.
 int TerminalKeySource::WaitTimeout() const {
   const int background = terminal_.active() ? -1 : kBackgroundCheckMs;
-  if (!decoder_.pending()) return background;
-  const auto quiet = std::chrono::steady_clock::now() - last_input_;
-  const auto left =
-      kEscapeTimeout -
-      std::chrono::duration_cast<std::chrono::milliseconds>(quiet);
-  const int escape = left.count() > 0 ? static_cast<int>(left.count()) : 0;
+  const auto left = decoder_.TimeLeft();
+  if (!left) return background;
+  const int escape = static_cast<int>(left->count());
   return background < 0 ? escape : std::min(escape, background);
 }
 
@@ -107,9 +104,8 @@ void TerminalKeySource::ReadInput(std::deque<Key>& keys, int timeout_ms) {
     // End of input, or a terminal that has hung up (EIO).
     if (got <= 0) return Close(keys, had);
     decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)), keys);
-    last_input_ = std::chrono::steady_clock::now();
   }
-  if (decoder_.pending() && WaitTimeout() == 0) decoder_.Flush(keys);
+  decoder_.FlushIfDue(keys);
   // Keys typed blind, while the terminal is too small to show the screen,
   // must not act: a "2" would open a list, an "8" would quit.
   if (renderer_.showing_too_small()) keys.resize(had);

@@ -11,9 +11,9 @@
 #include "console/key_reader.h"
 #include "console/text_screen.h"
 #include "platform/graphics_probe.h"
-#include "platform/key_decoder.h"
 #include "platform/renderer.h"
 #include "platform/terminal.h"
+#include "platform/timed_key_decoder.h"
 #include "platform/wake_pipe.h"
 
 namespace quirnaldo {
@@ -46,8 +46,7 @@ class TerminalKeySource : public KeySource {
   Renderer& renderer_;
   WakePipe& wake_;
   CellSize cell_;
-  KeyDecoder decoder_;
-  std::chrono::steady_clock::time_point last_input_{};
+  TimedKeyDecoder decoder_;
   bool closed_ = false;
 };
 

@@ -44,22 +44,15 @@ void PageKeySource::TakeResize() {
 
 // An unfinished sequence waits only until the Esc timeout has passed.
 std::chrono::milliseconds PageKeySource::WaitTimeout() const {
-  if (!decoder_.pending()) return kNoTimeout;
-  const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - last_input_);
-  const auto left = kEscapeTimeout - quiet;
-  return left.count() > 0 ? left : std::chrono::milliseconds{0};
+  return decoder_.TimeLeft().value_or(kNoTimeout);
 }
 
 void PageKeySource::ReadInput(std::deque<Key>& keys,
                               std::chrono::milliseconds timeout) {
   if (timeout.count() != 0) WaitForPage(timeout);
   const std::string bytes = TakePageInput();
-  if (!bytes.empty()) {
-    decoder_.Feed(bytes, keys);
-    last_input_ = std::chrono::steady_clock::now();
-  }
-  if (decoder_.pending() && WaitTimeout().count() == 0) decoder_.Flush(keys);
+  if (!bytes.empty()) decoder_.Feed(bytes, keys);
+  decoder_.FlushIfDue(keys);
 }
 
 }  // namespace quirnaldo

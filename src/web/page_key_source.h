@@ -10,8 +10,8 @@
 
 #include "console/key_reader.h"
 #include "console/text_screen.h"
-#include "platform/key_decoder.h"
 #include "platform/renderer.h"
+#include "platform/timed_key_decoder.h"
 
 namespace quirnaldo {
 
@@ -34,8 +34,7 @@ class PageKeySource : public KeySource {
 
   const TextScreen& screen_;
   Renderer& renderer_;
-  KeyDecoder decoder_;
-  std::chrono::steady_clock::time_point last_input_{};
+  TimedKeyDecoder decoder_;
 };
 
 }  // namespace quirnaldo
