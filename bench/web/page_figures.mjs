@@ -12,6 +12,7 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
+import { launchChromium } from '../../web/chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const webDir = path.resolve(here, '../../web');
@@ -106,14 +107,10 @@ async function idleCpu(page) {
 
 async function main() {
   sizes();
-  const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
-  const { default: puppeteer } = await import(pathToFileURL(
-    path.join(webDir, 'node_modules/puppeteer-core/lib/puppeteer/puppeteer-core.js')).href);
   const { serveFolder } = await import(pathToFileURL(path.join(webDir, 'serve.mjs')).href);
   const server = await serveFolder(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await puppeteer.launch({ executablePath: chromium,
-                                           args: ['--no-sandbox', '--disable-gpu'] });
+  const browser = await launchChromium();
   try {
     const figures = { firstWritten: [], firstDrawn: [], firstPainted: [], keyToWritten: [],
                       keyToDrawn: [], keyToPainted: [] };

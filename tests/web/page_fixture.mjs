@@ -3,6 +3,7 @@
 // row and the colours of each cell, as the user sees them.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { launchChromium } from '../../web/chromium.mjs';
 
 export const VGA = {
   black: '000000', blue: '0000aa', green: '00aa00', cyan: '00aaaa', red: 'aa0000',
@@ -27,11 +28,8 @@ export function sleep(ms) {
 // Opens a browser page on the site; `mode` is 'server' or 'file'.
 // `prepare`, when given, is called with the page before it navigates; it
 // may return patterns of console messages the case expects.
-export async function openPage({ puppeteer, chromium, site, mode, server, viewport, prepare }) {
-  const browser = await puppeteer.launch({
-    executablePath: chromium,
-    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
-  });
+export async function openPage({ site, mode, server, viewport, prepare }) {
+  const browser = await launchChromium(['--font-render-hinting=none']);
   const page = await browser.newPage();
   await page.setViewport(viewport ?? { width: 1280, height: 800 });
   const problems = [];

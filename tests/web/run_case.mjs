@@ -2,11 +2,11 @@
 //   node run_case.mjs CASE server|file SITE_DIR
 // Exits 0 when it passes, 1 when it fails, 77 (skipped) when chromium or
 // the page's npm packages are missing.
-import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { CASES, PREPARE } from './cases.mjs';
 import { Failure, openPage } from './page_fixture.mjs';
+import { missingForChromium } from '../../web/chromium.mjs';
 
 const SKIPPED = 77;
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
@@ -19,23 +19,16 @@ if (!CASES[name] || !['server', 'file'].includes(mode) || !site) {
   console.error('usage: node run_case.mjs CASE server|file SITE_DIR');
   process.exit(2);
 }
-const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
-if (!existsSync(chromium)) {
-  console.log(`skipped: ${chromium} is missing (tools/install-deps.sh installs chromium)`);
+const missing = missingForChromium();
+if (missing) {
+  console.log(`skipped: ${missing}`);
   process.exit(SKIPPED);
 }
-const puppeteerEntry = path.join(webDir, 'node_modules/puppeteer-core/lib/puppeteer/puppeteer-core.js');
-if (!existsSync(puppeteerEntry)) {
-  console.log('skipped: web/node_modules is missing (npm ci in web/ installs it)');
-  process.exit(SKIPPED);
-}
-const { default: puppeteer } = await import(pathToFileURL(puppeteerEntry).href);
 const { serveFolder } = await import(pathToFileURL(path.join(webDir, 'serve.mjs')).href);
 
 const viewport = name === 'phone_keys' ? PHONE : DESKTOP;
 const server = mode === 'server' ? await serveFolder(site) : null;
-const opened = await openPage({ puppeteer, chromium, site, mode, server, viewport,
-                               prepare: PREPARE[name] });
+const opened = await openPage({ site, mode, server, viewport, prepare: PREPARE[name] });
 let status = 0;
 try {
   await CASES[name]({ ...opened, viewport });

@@ -2,9 +2,9 @@
 // Chromium: node page_shots.mjs SITE_DIR IMAGES_DIR
 // writes web-desktop.png (the menu in a 1280x800 window) and web-phone.png
 // (the list of fruits at a 390x844 phone viewport, its keys below).
-import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { launchChromium, missingForChromium } from '../../web/chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const webDir = path.resolve(here, '../../web');
@@ -13,13 +13,11 @@ if (!site || !images) {
   console.error('usage: node page_shots.mjs SITE_DIR IMAGES_DIR');
   process.exit(2);
 }
-const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
-const entry = path.join(webDir, 'node_modules/puppeteer-core/lib/puppeteer/puppeteer-core.js');
-if (!existsSync(chromium) || !existsSync(entry)) {
-  console.error('page screenshots need chromium and web/node_modules');
+const missing = missingForChromium();
+if (missing) {
+  console.error(`page screenshots: ${missing}`);
   process.exit(1);
 }
-const { default: puppeteer } = await import(pathToFileURL(entry).href);
 const { serveFolder } = await import(pathToFileURL(path.join(webDir, 'serve.mjs')).href);
 
 const SHOTS = [
@@ -31,8 +29,7 @@ const SHOTS = [
 ];
 
 const server = await serveFolder(site);
-const browser = await puppeteer.launch({ executablePath: chromium,
-                                         args: ['--no-sandbox', '--disable-gpu'] });
+const browser = await launchChromium();
 try {
   for (const shot of SHOTS) {
     const page = await browser.newPage();
