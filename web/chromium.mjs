@@ -6,7 +6,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const webDir = path.dirname(fileURLToPath(import.meta.url));
-const PUPPETEER = path.join(webDir, 'node_modules/puppeteer-core/lib/puppeteer/puppeteer-core.js');
+const PUPPETEER = path.join(webDir, 'node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js');
 
 export const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
