@@ -78,14 +78,16 @@ async function main() {
                              pageText() + htmlText],
                             { stdio: ['ignore', 'pipe', 'inherit'], encoding: 'utf8' });
 
-  const define = { QUIRNALDO_CP437_GLYPHS: JSON.stringify(cp437) };
+  const define = { QUIRNALDO_CP437_GLYPHS: JSON.stringify(cp437), QUIRNALDO_SELF_CONTAINED: 'false' };
   // The site's script leaves the image add-on in a file of its own, which
   // the page may fail to load; the offline file holds it inside.
   const siteScripts = await bundle('main.js', {
     format: 'esm', define, splitting: true, outdir: site, entryNames: 'quirnaldo',
     chunkNames: 'quirnaldo-[name]',
   });
-  const [{ text: script }] = await bundle('main.js', { format: 'esm', define });
+  const [{ text: script }] = await bundle('main.js', {
+    format: 'esm', define: { ...define, QUIRNALDO_SELF_CONTAINED: 'true' },
+  });
   const [{ text: css }] = await bundle('style.css', { loader: { '.css': 'css' },
                                                      external: ['*.woff2'] });
 

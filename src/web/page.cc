@@ -24,6 +24,10 @@ EM_ASYNC_JS(void, quirnaldo_page_wait, (int timeout_ms), {
   await Module.page.wait(timeout_ms);
 });
 
+EM_ASYNC_JS(void, quirnaldo_page_sleep, (int duration_ms), {
+  await Module.page.sleep(duration_ms);
+});
+
 EM_JS(int, quirnaldo_page_take_resize, (), {
   return Module.page.takeResize() ? 1 : 0;
 });
@@ -63,7 +67,7 @@ void WaitForPage(std::chrono::milliseconds timeout) {
 }
 
 void SleepOnPage(std::chrono::milliseconds duration) {
-  emscripten_sleep(static_cast<unsigned>(duration.count()));
+  quirnaldo_page_sleep(static_cast<int>(duration.count()));
 }
 
 bool TakePageResize() { return quirnaldo_page_take_resize() != 0; }

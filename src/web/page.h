@@ -23,7 +23,7 @@ std::string TakePageInput();
 // `timeout` has passed; a negative timeout waits as long as it takes.
 void WaitForPage(std::chrono::milliseconds timeout);
 
-// Lets `duration` pass on the browser's timers.
+// Lets `duration` pass on the page's timers; the page knows the pause.
 void SleepOnPage(std::chrono::milliseconds duration);
 
 // True once the terminal has changed size since the last call.

@@ -3,11 +3,12 @@
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  VGA, check, expectColours, halfBlockPicture, pictureColours, rowText, screenBoxes, screenRows,
+  Failure, VGA, check, expectColours, halfBlockPicture, pictureColours, rowText, screenBoxes, screenRows,
   sleep,
   waitForColours,
   waitForPicture, waitForRow, waitForScreen, waitForText,
 } from './page_fixture.mjs';
+import { KEYBOARD_LABEL, SCREEN_KEYS } from '../../web/src/texts.js';
 
 const PROMPT = " Premi il numero corrispondente all'opzione scelta (1-8) : ";
 
@@ -21,6 +22,43 @@ const BUTTONS = {
   Up: 'Freccia su', Down: 'Freccia giù', Left: 'Freccia sinistra', Right: 'Freccia destra',
   Space: 'Spazio', Enter: 'Invio', Esc: 'Esc', P: 'P', M: 'M',
 };
+
+// The wasm memories alive and the script's heap in use, after a garbage
+// collection; the memories as followed by watchWasmMemories().
+async function memoryInUse(page) {
+  const session = await page.createCDPSession();
+  await session.send('HeapProfiler.collectGarbage');
+  const wasmMemories = await page.evaluate(
+    () => window.wasmMemoriesSeen.filter((memory) => memory.deref()).length);
+  const { usedSize } = await session.send('Runtime.getHeapUsage');
+  await session.detach();
+  return { wasmMemories, heapUsed: usedSize };
+}
+
+// Before the page's scripts: every wasm instance's memory, followed by a
+// weak reference that lets it go.
+async function watchWasmMemories(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.wasmMemoriesSeen = [];
+    const follow = (instance) => {
+      for (const value of Object.values(instance.exports)) {
+        if (value instanceof WebAssembly.Memory) window.wasmMemoriesSeen.push(new WeakRef(value));
+      }
+    };
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = async (...args) => {
+      const result = await instantiate.apply(WebAssembly, args);
+      follow(result instanceof WebAssembly.Instance ? result : result.instance);
+      return result;
+    };
+    const streaming = WebAssembly.instantiateStreaming;
+    WebAssembly.instantiateStreaming = async (...args) => {
+      const result = await streaming.apply(WebAssembly, args);
+      follow(result.instance);
+      return result;
+    };
+  });
+}
 
 export function keyboardOf(page) {
   return (key) => page.keyboard.press(KEYBOARD[key] ?? key);
@@ -202,10 +240,27 @@ async function refuseImageAddon(page) {
   return [/^Failed to load resource: net::ERR_FAILED$/, /^pictures in half blocks:/];
 }
 
-export const PREPARE = { fatal: shortPicture, half_blocks: refuseImageAddon };
+export const PREPARE = {
+  fatal: shortPicture, half_blocks: refuseImageAddon, restarts: watchWasmMemories,
+};
 
 function framesWritten(page) {
-  return page.evaluate(() => performance.getEntriesByName('quirnaldo-written').length);
+  return page.evaluate(() => window.quirnaldoTestHook.framesShown());
+}
+
+// Waits until the current run's record (see the page's test hook)
+// satisfies `test`; returns it.
+async function waitForRun(page, what, test) {
+  const deadline = Date.now() + 5000;
+  for (;;) {
+    const run = await page.evaluate(() => window.quirnaldoTestHook.run());
+    if (run && test(run)) return run;
+    if (Date.now() > deadline) {
+      throw new Failure(`timed out waiting for ${what}: ${JSON.stringify(run)}\n` +
+                        (await screenRows(page)).join('\n'));
+    }
+    await sleep(20);
+  }
 }
 
 // Waits until the screen's boxes satisfy `test`, then for the layout to
@@ -230,21 +285,35 @@ export const CASES = {
     await page.click('#screen-reader');
     await page.waitForFunction(() => document.querySelector('.xterm-accessibility-tree')
       ?.textContent.includes('MENU PRINCIPALE'), { timeout: 5000 });
-    check(await page.evaluate(() => window.term.options.screenReaderMode), 'no screen reader mode');
+    check(await page.evaluate(() => window.quirnaldoTestHook.terminal.options.screenReaderMode), 'no screen reader mode');
   },
 
   // A fatal error: its report over the picture, a pause in which keys are
-  // dropped, then one key, and the page says the program has ended.
+  // dropped, then one key, and the page says the program has ended. A key
+  // that a loaded machine delivers after the pause ends the report, as any
+  // key then does: the case starts the program again and tries anew.
   async fatal({ page }) {
     const press = keyboardOf(page);
-    await waitForText(page, 'Hit any key to return to system');
-    const rows = await screenRows(page);
-    check(rows.some((row) => /^Bad file mode in module .{8} at address [0-9A-F]{4}:[0-9A-F]{4}$/
-      .test(row.trimEnd())), `no report line:\n${rows.join('\n')}`);
-    await press('x');
-    await sleep(600);
-    check((await screenRows(page)).some((row) => row.includes('Hit any key to return to system')),
-          'a key typed during the pause ended the report');
+    for (let attempt = 1; ; ++attempt) {
+      await waitForText(page, 'Hit any key to return to system');
+      const rows = await screenRows(page);
+      check(rows.some((row) => /^Bad file mode in module .{8} at address [0-9A-F]{4}:[0-9A-F]{4}$/
+        .test(row.trimEnd())), `no report line:\n${rows.join('\n')}`);
+      await waitForRun(page, 'the pause', (run) => run.pauses.length > 0);
+      await press('x');
+      const run = await waitForRun(page, 'the wait after the pause',
+                                   (state) => state.waitingForKey || state.ended);
+      const [pause] = run.pauses;
+      if (pause.to !== null && run.keyTimes.at(-1) < pause.to) {
+        check(!run.ended && (await screenRows(page)).some(
+          (row) => row.includes('Hit any key to return to system')),
+              'a key typed during the pause ended the report');
+        break;
+      }
+      check(attempt < 5, 'the key came after the pause in every one of 5 runs');
+      await waitForRow(page, 12, 28, 'Il programma è terminato.');
+      await press('x');
+    }
     await press('x');
     await waitForRow(page, 12, 28, 'Il programma è terminato.');
   },
@@ -302,8 +371,8 @@ export const CASES = {
     const narrow = await waitForFit(page, (boxes) => boxes.fontSize < before.fontSize);
     expectCentred(narrow);
     // The program draws the picture again for the new cells.
-    await page.waitForFunction((count) => performance.getEntriesByName('quirnaldo-written')
-      .length > count, { timeout: 5000 }, framesBefore);
+    await page.waitForFunction((count) => window.quirnaldoTestHook.framesShown() > count,
+                               { timeout: 5000 }, framesBefore);
     await waitForPicture(page);
     await keyboardOf(page)('Space');
     await expectMenu(page);
@@ -332,5 +401,119 @@ export const CASES = {
     await waitForRow(page, 12, 28, 'Il programma è terminato.');
     await page.click('#screen-area');
     await waitForPicture(page);
+  },
+
+  // 200 ends and restarts in a row: each run's module is let go, so the
+  // live wasm memories stay one or two and the script's heap stays flat.
+  async restarts({ page }) {
+    const press = keyboardOf(page);
+    const RESTARTS = 200;
+    let early = null;
+    for (let restart = 1; restart <= RESTARTS; ++restart) {
+      await waitForRun(page, 'the picture\'s wait', (run) => run.waitingForKey);
+      await press('Space');
+      await waitForRow(page, 23, 11, PROMPT);
+      await press('8');
+      await waitForRow(page, 12, 28, 'Il programma è terminato.');
+      await press('x');
+      if (restart === 20) early = await memoryInUse(page);
+    }
+    await waitForPicture(page);
+    const late = await memoryInUse(page);
+    check(late.wasmMemories > 0, 'no wasm memory followed');
+    check(late.wasmMemories <= 2, `${late.wasmMemories} wasm memories alive after ` +
+          `${RESTARTS} restarts (${early.wasmMemories} after 20)`);
+    const growth = late.heapUsed - early.heapUsed;
+    check(growth < 4 * 1024 * 1024, `the heap grew ${growth} bytes from restart 20 to ${RESTARTS}`);
+    console.log(`after ${RESTARTS} restarts: ${late.wasmMemories} wasm memories, heap ` +
+                `${late.heapUsed} B (${early.heapUsed} B after 20)`);
+  },
+
+  // Keys typed on the ending screen: the first starts the program again,
+  // the next reach the new run in order, in a hidden tab too.
+  async restart_keys({ page, browser }) {
+    const press = keyboardOf(page);
+    await waitForPicture(page);
+    await press('Space');
+    await expectMenu(page);
+    await press('8');
+    await waitForRow(page, 12, 28, 'Il programma è terminato.');
+    await page.keyboard.type('x 2');
+    await waitForText(page, 'Elenco frutti');
+    await press('M');
+    await expectMenu(page);
+    await press('8');
+    await waitForRow(page, 12, 28, 'Il programma è terminato.');
+    const other = await browser.newPage();
+    await other.bringToFront();
+    check(await page.evaluate(() => document.visibilityState) === 'hidden', 'the tab is not hidden');
+    await page.keyboard.type('x 3');
+    await waitForText(page, 'Elenco  Caratteristiche');
+    await page.bringToFront();
+    await other.close();
+    await waitForColours(page, 6, 5, 38, VGA.green, VGA.brown);
+  },
+
+  // Keys typed on the keyboard outside ASCII: the euro sign leaves the
+  // picture as any key does, ø (which CP437 lacks) moves no bar, è leaves
+  // a record page.
+  async accents({ page }) {
+    await waitForPicture(page);
+    await page.keyboard.type('€');
+    await expectMenu(page);
+    await page.keyboard.type('2');
+    await waitForText(page, 'Elenco frutti');
+    await waitForColours(page, 5, 5, 23, VGA.blue, VGA.brown);
+    await page.keyboard.type('ø');
+    await page.keyboard.press('ArrowDown');
+    await waitForColours(page, 6, 5, 23, VGA.blue, VGA.brown);
+    await page.keyboard.press('Enter');
+    await waitForRow(page, 2, 23, 'N.  2 - ');
+    await page.keyboard.type('è');
+    await waitForText(page, 'Elenco frutti');
+    await waitForColours(page, 5, 5, 23, VGA.blue, VGA.brown);
+  },
+
+  // Tab and Shift+Tab lead out of the terminal to the on-screen keys and
+  // the screen-reader switch and back; the switch, once ticked, hands the
+  // keys back to the program. Every control has an Italian name.
+  async keyboard({ page }) {
+    await waitForPicture(page);
+    const focused = () => page.evaluate(() => {
+      const element = document.activeElement;
+      if (element === window.quirnaldoTestHook.terminal.textarea) return 'terminal';
+      return element.getAttribute('aria-label') ?? element.id;
+    });
+    check(await focused() === 'terminal', `the page starts with ${await focused()} focused`);
+    const label = await page.evaluate(() => window.quirnaldoTestHook.terminal.textarea
+      .getAttribute('aria-label'));
+    check(label === KEYBOARD_LABEL, `the terminal's input is labelled "${label}"`);
+    await page.keyboard.press('Tab');
+    check(await focused() === SCREEN_KEYS[0].name, `Tab went to ${await focused()}`);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    check(await focused() === 'terminal', `Shift+Tab went to ${await focused()}`);
+    const passed = [];
+    while (passed.length < 40 && await focused() !== 'screen-reader') {
+      await page.keyboard.press('Tab');
+      passed.push(await focused());
+    }
+    check(await focused() === 'screen-reader', `Tab never reached the switch: ${passed}`);
+    check(SCREEN_KEYS.every((key) => passed.includes(key.name)), `Tab passed ${passed}`);
+    await page.keyboard.press('Space');
+    check(await page.evaluate(() => document.getElementById('screen-reader').checked),
+          'Space did not tick the switch');
+    check(await focused() === 'terminal', `the switch left ${await focused()} focused`);
+    await page.keyboard.press('Space');
+    await expectMenu(page);
+    check(await page.evaluate(() => document.getElementById('screen-reader').checked),
+          'the next Space unticked the switch');
+    await page.keyboard.press('2');
+    await waitForText(page, 'Elenco frutti');
+    // A focused on-screen key works from the keyboard too.
+    await page.focus(`#keys button[aria-label="${BUTTONS.M}"]`);
+    await page.keyboard.press('Enter');
+    await expectMenu(page);
   },
 };

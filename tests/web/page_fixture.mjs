@@ -70,9 +70,9 @@ export async function openPage({ site, mode, server, viewport, prepare }) {
 // The screen's 25 rows as text.
 export function screenRows(page) {
   return page.evaluate(() => {
-    const buffer = window.term.buffer.active;
+    const buffer = window.quirnaldoTestHook.terminal.buffer.active;
     const rows = [];
-    for (let row = 0; row < window.term.rows; ++row) {
+    for (let row = 0; row < window.quirnaldoTestHook.terminal.rows; ++row) {
       rows.push(buffer.getLine(buffer.viewportY + row).translateToString());
     }
     return rows;
@@ -89,9 +89,9 @@ export async function rowText(page, row, first = 1, last = 80) {
 // those of its theme.
 export function rowColours(page, row, first, last) {
   return page.evaluate((row, first, last) => {
-    const buffer = window.term.buffer.active;
+    const buffer = window.quirnaldoTestHook.terminal.buffer.active;
     const line = buffer.getLine(buffer.viewportY + row - 1);
-    const theme = window.term.options.theme;
+    const theme = window.quirnaldoTestHook.terminal.options.theme;
     const hex = (value) => value.toString(16).padStart(6, '0');
     const colours = [];
     for (let column = first; column <= last; ++column) {
@@ -179,7 +179,7 @@ export function pictureColours(page) {
 // 'default'.
 export function halfBlockPicture(page) {
   return page.evaluate((vga) => {
-    const buffer = window.term.buffer.active;
+    const buffer = window.quirnaldoTestHook.terminal.buffer.active;
     const names = Object.fromEntries(Object.entries(vga).map(([name, hex]) => [hex, name]));
     const hex = (value) => value.toString(16).padStart(6, '0');
     const nameOf = (isDefault, isRgb, value) => {
@@ -188,9 +188,9 @@ export function halfBlockPicture(page) {
     };
     const picture = { halfBlocks: 0, colours: {} };
     const count = (name) => { picture.colours[name] = (picture.colours[name] ?? 0) + 1; };
-    for (let row = 0; row < window.term.rows; ++row) {
+    for (let row = 0; row < window.quirnaldoTestHook.terminal.rows; ++row) {
       const line = buffer.getLine(buffer.viewportY + row);
-      for (let column = 0; column < window.term.cols; ++column) {
+      for (let column = 0; column < window.quirnaldoTestHook.terminal.cols; ++column) {
         const cell = line.getCell(column);
         if (['▀', '▄'].includes(cell.getChars())) {
           picture.halfBlocks += 1;
@@ -224,7 +224,7 @@ export function screenBoxes(page) {
     return {
       area: box(document.getElementById('screen-area')),
       screen: box(document.querySelector('.xterm-screen')),
-      fontSize: window.term.options.fontSize,
+      fontSize: window.quirnaldoTestHook.terminal.options.fontSize,
     };
   });
 }

@@ -5,7 +5,7 @@
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { CASES, PREPARE } from './cases.mjs';
-import { Failure, openPage } from './page_fixture.mjs';
+import { Failure, openPage, screenRows } from './page_fixture.mjs';
 import { missingForChromium } from '../../web/chromium.mjs';
 
 const SKIPPED = 77;
@@ -29,11 +29,26 @@ const { serveFolder } = await import(pathToFileURL(path.join(webDir, 'serve.mjs'
 const viewport = name === 'phone_keys' ? PHONE : DESKTOP;
 const server = mode === 'server' ? await serveFolder(site) : null;
 const opened = await openPage({ site, mode, server, viewport, prepare: PREPARE[name] });
+// Within the test's own limit (TIMEOUT in CMakeLists.txt, in seconds, given
+// as QUIRNALDO_CASE_SECONDS), the case stops itself and shows the screen.
+const limit = Number(process.env.QUIRNALDO_CASE_SECONDS ?? 120) - 15;
+const watchdog = setTimeout(async () => {
+  console.log(`${name} (${mode}): no end after ${limit} s; the screen:`);
+  try {
+    console.log((await screenRows(opened.page)).join('\n'));
+  } catch (error) {
+    console.log(`(no screen: ${error.message})`);
+  }
+  if (opened.problems.length > 0) console.log(opened.problems.join('\n'));
+  process.exit(1);
+}, limit * 1000);
 let status = 0;
 try {
   await CASES[name]({ ...opened, viewport });
-  // Whatever the page still had to say.
-  await new Promise((resolve) => setTimeout(resolve, 100));
+  // Whatever the page still had to say, once it has drawn a frame and run
+  // the tasks queued before it.
+  await opened.page.evaluate(() => new Promise(
+    (resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
   if (opened.problems.length > 0) throw new Failure(opened.problems.join('\n'));
   console.log(`${name} (${mode}): passed`);
 } catch (error) {
@@ -41,6 +56,7 @@ try {
   if (opened.problems.length > 0) console.log(opened.problems.join('\n'));
   status = 1;
 } finally {
+  clearTimeout(watchdog);
   await opened.browser.close();
   server?.close();
 }

@@ -7,10 +7,14 @@
 // Every character of the CP437 table, put in by the build.
 const GLYPHS = QUIRNALDO_CP437_GLYPHS;
 
-// Resolves once the terminal has drawn the glyphs; the caller resets it
-// after.
+// Resolves once the terminal has drawn the glyphs, or at once in a hidden
+// tab, which draws nothing; the caller resets it after.
 export function measureGlyphs(term) {
   return new Promise((resolve) => {
+    if (document.hidden) {
+      resolve();
+      return;
+    }
     term.write(`\x1b[0m\x1b[2J\x1b[H\x1b[8m${GLYPHS}\x1b[0m`, () => {
       const rendered = term.onRender(() => {
         rendered.dispose();

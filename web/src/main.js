@@ -1,11 +1,15 @@
 // The page: an xterm.js terminal of 80x25 cells, scaled to the window and
 // centred on black, that runs the program's module; the on-screen keys and
-// the screen-reader switch below it.
+// the screen-reader switch beside or below it.
 import { Terminal } from '@xterm/xterm';
 import { ProgramHost } from './program_host.js';
+import { ProgramLoader } from './program_loader.js';
 import { cellSize, fitTerminal } from './fit.js';
 import { measureGlyphs } from './glyph_widths.js';
-import { ENDED_LINES, NOT_LOADED_LINES, SCREEN_KEYS, SCREEN_READER_LABEL } from './texts.js';
+import { exposeForTests } from './test_hook.js';
+import {
+  ENDED_LINES, KEYBOARD_LABEL, NOT_LOADED_LINES, SCREEN_KEYS, SCREEN_READER_LABEL,
+} from './texts.js';
 
 const FONT_FAMILY = 'Quirnaldo Mono';
 const COLUMNS = 80;
@@ -29,6 +33,10 @@ function createTerminal(element) {
     theme: { background: BLACK, foreground: LIGHT_GREY, cursor: LIGHT_GREY },
   });
   term.open(element);
+  term.textarea.setAttribute('aria-label', KEYBOARD_LABEL);
+  // Tab and Shift+Tab move the focus through the page, as everywhere else:
+  // the program ignores Tab on every screen.
+  term.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
   return term;
 }
 
@@ -53,17 +61,19 @@ function makeScreenKeys(container, send) {
     button.type = 'button';
     button.textContent = key.label;
     button.setAttribute('aria-label', key.name);
-    // The button must not take the keyboard away from the terminal.
+    // A tap must not take the keyboard away from the terminal.
     button.addEventListener('mousedown', (event) => event.preventDefault());
     button.addEventListener('click', () => send(key.data));
     container.append(button);
   }
 }
 
+// Once ticked or unticked, the keys go back to the program.
 function makeScreenReaderSwitch(input, label, term) {
   label.append(SCREEN_READER_LABEL);
   input.addEventListener('change', () => {
     term.options.screenReaderMode = input.checked;
+    term.focus();
   });
 }
 
@@ -79,63 +89,77 @@ function messageScreen(lines) {
   return text;
 }
 
-// The program's module, fetched and compiled with its data; it runs when
-// its main is called.
-function loadProgram() {
-  return window.createQuirnaldo({ noInitialRun: true, printErr: (text) => console.error(text) });
+// The terminal's size in cells and a cell's size in whole pixels.
+function geometryOf(term) {
+  const cell = cellSize(term);
+  return {
+    columns: term.cols,
+    rows: term.rows,
+    cellWidth: Math.floor(cell.width + 0.01),
+    cellHeight: Math.floor(cell.height + 0.01),
+  };
 }
 
-async function start(firstProgram) {
+async function start(loader) {
   document.getElementById('not-started').remove();
   const area = document.getElementById('screen-area');
   const term = createTerminal(document.getElementById('terminal'));
-  window.term = term;
   const showsSixel = await loadImages(term);
 
   let host = null;
-  let ended = false;
+  let frames = 0;
+  const countFrame = () => {
+    frames += 1;
+  };
 
   const refit = () => {
     const box = area.getBoundingClientRect();
     if (fitTerminal(term, { width: box.width, height: box.height }) && host) host.resize();
   };
 
-  // Each run has a fresh module; the next one loads as soon as a run ends.
-  let next = firstProgram;
-  const run = async () => {
-    ended = false;
-    await measureGlyphs(term);
-    term.reset();
-    host = new ProgramHost(term, {
-      showsSixel,
-      cellSize: () => cellSize(term),
-      onEnd: () => {
-        ended = true;
-        next = loadProgram();
-        term.write(messageScreen(ENDED_LINES));
-      },
-    });
+  // The module of `current`, started in a task of its own: never on the
+  // stack of the run that ended, which would keep that run's module alive.
+  const startModule = async (current) => {
     try {
-      const program = await next;
-      program.page = host;
+      const program = await loader.load();
+      if (host !== current) return;
+      program.page = current;
       program.callMain([]);
     } catch (error) {
+      current.ended = true;
       term.write(messageScreen(NOT_LOADED_LINES));
       console.error('the program did not load:', error);
     }
   };
 
+  // Each run has a fresh module and a fresh host, which takes the keys
+  // from now on; they wait for the module.
+  const run = () => {
+    const current = new ProgramHost(term, {
+      showsSixel,
+      geometry: () => geometryOf(term),
+      onFrame: countFrame,
+      onEnd: () => term.write(messageScreen(ENDED_LINES)),
+    });
+    host = current;
+    term.reset();
+    setTimeout(() => startModule(current), 0);
+  };
+
+  // A key on the ending screen starts the program again; it is not the
+  // new run's.
   const send = (data) => {
-    if (ended) {
+    if (host.ended) {
       run();
-    } else if (host) {
+    } else {
       host.send(data);
     }
   };
 
+  exposeForTests({ term, framesShown: () => frames, currentRun: () => host });
   term.onData(send);
   area.addEventListener('pointerdown', () => {
-    if (ended) run();
+    if (host?.ended) run();
   });
   makeScreenKeys(document.getElementById('keys'), send);
   makeScreenReaderSwitch(document.getElementById('screen-reader'),
@@ -143,9 +167,11 @@ async function start(firstProgram) {
   new ResizeObserver(refit).observe(area);
   refit();
   term.focus();
-  await run();
+  await measureGlyphs(term);
+  run();
 }
 
-// The module loads while the font does and the terminal is set up.
-const firstProgram = loadProgram();
-document.fonts.load(`16px "${FONT_FAMILY}"`).then(() => start(firstProgram));
+// The module's files load while the font does and the terminal is set up.
+const loader = new ProgramLoader({ selfContained: QUIRNALDO_SELF_CONTAINED });
+loader.prefetch();
+document.fonts.load(`16px "${FONT_FAMILY}"`).then(() => start(loader));

@@ -1,23 +1,32 @@
 // The page's side of the program's module: the module calls these methods
 // (as Module.page) to show a frame, take the keyboard's bytes, wait for
-// them, and learn the terminal's size. One host serves one run.
+// them or for time to pass, and learn the terminal's size. One host serves
+// one run; keys sent before its module starts wait for it.
 
 const encoder = new TextEncoder();
 
 export class ProgramHost {
-  constructor(term, { showsSixel, cellSize, onEnd }) {
+  constructor(term, { showsSixel, geometry, onEnd, onFrame }) {
     this.term = term;
     this.sixel = showsSixel;
-    this.cellSize = cellSize;
+    this.geometryOf = geometry;
     this.onEnd = onEnd;
+    this.onFrame = onFrame;
     this.input = [];
     this.resized = false;
     this.wake = null;
+    this.ended = false;
+    // For the page's tests (see test_hook.js): when each pause began and
+    // ended, when each key arrived, and whether the run waits for a key.
+    this.pauses = [];
+    this.keyTimes = [];
+    this.waitingForKey = false;
   }
 
   // From the page: what the terminal sent for the keyboard.
   send(data) {
-    performance.mark('quirnaldo-key');
+    if (this.ended) return;
+    this.keyTimes.push(performance.now());
     for (const byte of encoder.encode(data)) this.input.push(byte);
     this.wakeUp();
   }
@@ -31,24 +40,14 @@ export class ProgramHost {
   wakeUp() {
     const wake = this.wake;
     this.wake = null;
+    this.waitingForKey = false;
     if (wake) wake();
   }
 
   // From the module, below.
 
   show(bytes) {
-    performance.mark('quirnaldo-show');
-    this.term.write(bytes, () => {
-      performance.mark('quirnaldo-written');
-      requestAnimationFrame(() => {
-        performance.mark('quirnaldo-frame');
-        // A task posted in the frame runs once the browser has laid it out
-        // and painted it.
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => performance.mark('quirnaldo-painted');
-        channel.port2.postMessage(null);
-      });
-    });
+    this.term.write(bytes, this.onFrame);
   }
 
   inputSize() {
@@ -69,8 +68,22 @@ export class ProgramHost {
         clearTimeout(timer);
         resolve();
       };
-      if (timeoutMs >= 0) timer = setTimeout(() => this.wakeUp(), timeoutMs);
+      if (timeoutMs >= 0) {
+        timer = setTimeout(() => this.wakeUp(), timeoutMs);
+      } else {
+        this.waitingForKey = true;
+      }
     });
+  }
+
+  // Lets `durationMs` pass; keys typed meanwhile wait in the input.
+  sleep(durationMs) {
+    const pause = { from: performance.now(), to: null };
+    this.pauses.push(pause);
+    return new Promise((resolve) => setTimeout(() => {
+      pause.to = performance.now();
+      resolve();
+    }, durationMs));
   }
 
   takeResize() {
@@ -80,13 +93,7 @@ export class ProgramHost {
   }
 
   geometry() {
-    const cell = this.cellSize();
-    return {
-      columns: this.term.cols,
-      rows: this.term.rows,
-      cellWidth: Math.floor(cell.width + 0.01),
-      cellHeight: Math.floor(cell.height + 0.01),
-    };
+    return this.geometryOf();
   }
 
   showsSixel() {
@@ -94,6 +101,8 @@ export class ProgramHost {
   }
 
   end(status) {
+    this.ended = true;
+    this.input = [];
     this.onEnd(status);
   }
 }

@@ -6,16 +6,19 @@ export const ENDED_LINES = [
   'Premi un tasto o tocca lo schermo per avviarlo di nuovo.',
 ];
 
-// When the program's files cannot be fetched (the site's page opened from
-// disk, say).
+// When the program's files cannot be fetched (the network gone before the
+// first visit ended, or the site's page opened from disk).
 export const NOT_LOADED_LINES = [
   'Il programma non si è potuto caricare.',
+  'Premi un tasto o tocca lo schermo per riprovare.',
   'Da disco si apre quirnaldo.html, che contiene tutto.',
 ];
 
 export const SCREEN_LABEL = 'Schermo di Quirnaldo';
 export const KEYS_LABEL = 'Tasti';
 export const SCREEN_READER_LABEL = 'Modalità lettore di schermo';
+// What a screen reader calls the terminal's input, which takes the keys.
+export const KEYBOARD_LABEL = 'Tastiera di Quirnaldo: Tab passa ai tasti sullo schermo';
 
 // The on-screen keys: the label on the button, the name a screen reader
 // says, and the bytes a terminal sends for that key.
@@ -42,6 +45,7 @@ export const SCREEN_KEYS = [
 // Every character of the texts above.
 export function pageText() {
   const labels = SCREEN_KEYS.flatMap((key) => [key.label, key.name]);
-  return [...ENDED_LINES, ...NOT_LOADED_LINES, SCREEN_LABEL, KEYS_LABEL, SCREEN_READER_LABEL, ...labels]
+  return [...ENDED_LINES, ...NOT_LOADED_LINES, SCREEN_LABEL, KEYS_LABEL, SCREEN_READER_LABEL,
+          KEYBOARD_LABEL, ...labels]
     .join('');
 }
