@@ -45,6 +45,18 @@ TEST(OrchardPictureTest, IconIsTheRoadBetweenTheTrees) {
   EXPECT_THROW(OrchardIcon(IndexedImage(kIconSize - 1, kIconSize)), FatalError);
 }
 
+// The web page's smaller icon is cut by the same rule, narrower.
+TEST(OrchardPictureTest, AppIconRestsOnTheBottomEdge) {
+  const IndexedImage picture = RenderScene(ShippedScene());
+  const IndexedImage icon = OrchardIcon(picture, 96);
+  ASSERT_EQ(icon.width(), 96);
+  ASSERT_EQ(icon.height(), 96);
+  for (const auto& [x, y] : {std::pair{0, 0}, {95, 95}, {40, 20}}) {
+    EXPECT_EQ(icon.At(x, y), picture.At(112 + x, 104 + y)) << x << "," << y;
+  }
+  EXPECT_THROW(OrchardIcon(picture, 201), FatalError);
+}
+
 TEST(OrchardPictureTest, PaintsTheSameBytesEveryTime) {
   const Scene scene = ShippedScene();
   const IndexedImage first = RenderScene(scene);

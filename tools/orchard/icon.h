@@ -10,9 +10,21 @@ namespace quirnaldo::orchard {
 // One of the sizes desktop icon themes keep (hicolor's 128x128).
 inline constexpr int kIconSize = 128;
 
-// The kIconSize square of `picture` centred across it and resting on its
+// The icons of the program's web page: a square cut as the desktop icon is,
+// `crop` pixels wide, each pixel drawn `scale` x `scale`.
+struct AppIcon {
+  const char* file_name;
+  int crop;
+  int scale;
+};
+inline constexpr AppIcon kAppIcons[] = {
+    {"quirnaldo-192.png", 96, 2},
+    {"quirnaldo-512.png", kIconSize, 4},
+};
+
+// The `size` square of `picture` centred across it and resting on its
 // bottom edge; a picture smaller than that is a FatalError.
-IndexedImage OrchardIcon(const IndexedImage& picture);
+IndexedImage OrchardIcon(const IndexedImage& picture, int size = kIconSize);
 
 }  // namespace quirnaldo::orchard
 

@@ -1,12 +1,13 @@
 // orchard: paints the start-up picture from its scene source.
 //
 //   orchard [--scale=N] [--preview=CELLS.png] [--icon=ICON.png] SCENE OUT.scr
-//           [OUT.png]
+//           [--app-icons=DIR] [OUT.png]
 //
 // writes the picture as the program's memory image OUT.scr and, if asked, as
 // a PNG (each pixel N x N, default 1). --preview writes the 80x50 reduction a
 // terminal without graphics shows, each cell 8x8, to check the title there;
-// --icon the program's 128x128 icon, cut from the picture.
+// --icon the program's 128x128 icon, cut from the picture; --app-icons
+// the web page's icons, 192 and 512 pixels wide, into DIR.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -31,7 +32,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: orchard [--scale=N] [--preview=CELLS.png] [--icon=ICON.png] "
-    "SCENE OUT.scr [OUT.png]\n";
+    "[--app-icons=DIR] SCENE OUT.scr [OUT.png]\n";
 constexpr int kPreviewScale = 8;
 
 struct Options {
@@ -40,6 +41,7 @@ struct Options {
   std::optional<std::string> png;
   std::optional<std::string> preview;
   std::optional<std::string> icon;
+  std::optional<std::string> app_icons;
   int scale = 1;
 };
 
@@ -73,6 +75,8 @@ Options ParseOptions(int argc, char** argv) {
       options.preview = std::string(arg.substr(10));
     } else if (arg.starts_with("--icon=") && arg.size() > 7) {
       options.icon = std::string(arg.substr(7));
+    } else if (arg.starts_with("--app-icons=") && arg.size() > 12) {
+      options.app_icons = std::string(arg.substr(12));
     } else if (arg.starts_with("-") && arg.size() > 1) {
       throw UsageError("unknown option " + std::string(arg));
     } else {
@@ -118,6 +122,12 @@ int Run(int argc, char** argv) {
               EncodePng(ReduceToCells(picture), kPreviewScale));
   }
   if (options.icon) WriteFile(*options.icon, EncodePng(OrchardIcon(picture)));
+  if (options.app_icons) {
+    for (const AppIcon& icon : kAppIcons) {
+      WriteFile(*options.app_icons + "/" + icon.file_name,
+                EncodePng(OrchardIcon(picture, icon.crop), icon.scale));
+    }
+  }
   return 0;
 }
 
