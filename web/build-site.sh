@@ -3,7 +3,10 @@
 #   build-site.sh [--no-install] SOURCE_DIR BUILD_DIR DATA_DIR [JOBS]
 # configures BUILD_DIR with emscripten when it is not yet, installs the
 # page's npm packages from the lockfile when they are missing, and builds
-# BUILD_DIR/site/. DATA_DIR is a native build's data folder. Exits 77 (the
+# BUILD_DIR/site/. DATA_DIR is a native build's data folder; the page's
+# icons are in icon/ beside it. The finishing step (manifest, offline copy,
+# compressed files) comes last: every step that adds files to the site goes
+# before it. Exits 77 (the
 # tests' "skipped") with the reason when emscripten or node is missing, and
 # with --no-install when the npm packages are.
 set -euo pipefail
@@ -39,4 +42,5 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     -DQUIRNALDO_WEB_DATA="$data_dir"
 fi
 cmake --build "$build_dir" -j "$jobs"
+node "$source_dir/web/finish_site.mjs" "$build_dir/site" "$(dirname "$data_dir")/icon"
 echo "site: $build_dir/site/ (offline file: $build_dir/site/quirnaldo.html)"

@@ -59,6 +59,8 @@ function singleFile(html, css, script, module, font) {
   const inlineCss = css.replaceAll(FONT_FILE, fontUrl);
   return html
     .replace(/<link rel="(module)?preload"[^>]*>\n/g, '')
+    // The site's own files, which a file opened from disk has no way to.
+    .replace(/<link rel="(icon|manifest)"[^>]*>\n/g, '')
     .replace('<link rel="stylesheet" href="quirnaldo.css">', () => `<style>${inlineCss}</style>`)
     .replace('<script src="quirnaldo-web.js"></script>',
              () => `<script>${inlineScript(module)}</script>`)

@@ -1,6 +1,6 @@
 // What the page must do, one case a function; each gets an opened page
 // (see page_fixture.mjs) and throws Failure when the page falls short.
-import { readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
   Failure, VGA, check, expectColours, halfBlockPicture, pictureColours, rowText, screenBoxes, screenRows,
@@ -383,10 +383,14 @@ export const CASES = {
   },
 
   // Option 8 ends the program and says so; a key starts it again, and so
-  // does a tap.
+  // does a tap, from what the page has loaded already.
   async ending({ page }) {
     const press = keyboardOf(page);
     await waitForPicture(page);
+    const fetchedAgain = [];
+    page.on('request', (request) => {
+      if (/quirnaldo-web\.(js|wasm|data)$/.test(request.url())) fetchedAgain.push(request.url());
+    });
     await press('Space');
     await expectMenu(page);
     await press('8');
@@ -401,6 +405,7 @@ export const CASES = {
     await waitForRow(page, 12, 28, 'Il programma è terminato.');
     await page.click('#screen-area');
     await waitForPicture(page);
+    check(fetchedAgain.length === 0, `a restart fetched ${fetchedAgain.join(', ')}`);
   },
 
   // 200 ends and restarts in a row: each run's module is let go, so the
@@ -515,5 +520,39 @@ export const CASES = {
     await page.focus(`#keys button[aria-label="${BUTTONS.M}"]`);
     await page.keyboard.press('Enter');
     await expectMenu(page);
+  },
+
+  // After one visit the site works with the server gone: the program
+  // starts, ends and starts again, and every page of the book loads.
+  async offline({ page, server, site, url }) {
+    await waitForPicture(page);
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      return registration.active?.state === 'activated' && navigator.serviceWorker.controller;
+    }, { timeout: 20000 });
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    const gone = await fetch(url).then(() => false, () => true);
+    check(gone, 'the server still answers');
+    // The browser's own failed requests, if any, are not the page's.
+    await page.reload();
+    await waitForPicture(page);
+    const press = keyboardOf(page);
+    await press('Space');
+    await expectMenu(page);
+    await press('8');
+    await waitForRow(page, 12, 28, 'Il programma è terminato.');
+    await press('x');
+    await waitForPicture(page);
+    const book = path.join(site, 'libro');
+    const pages = existsSync(book)
+      ? readdirSync(book, { recursive: true }).filter((name) => name.endsWith('.html')) : [];
+    for (const name of pages) {
+      const response = await page.goto(new URL(`libro/${name}`, url).href);
+      check(response.ok(), `libro/${name}: ${response.status()}`);
+      const text = await page.evaluate(() => document.body.innerText.trim());
+      check(text.length > 0, `libro/${name} is empty offline`);
+    }
+    console.log(`offline: the program and ${pages.length} pages of the book`);
   },
 };

@@ -44,7 +44,7 @@ const watchdog = setTimeout(async () => {
 }, limit * 1000);
 let status = 0;
 try {
-  await CASES[name]({ ...opened, viewport });
+  await CASES[name]({ ...opened, viewport, server, site });
   // Whatever the page still had to say, once it has drawn a frame and run
   // the tasks queued before it.
   await opened.page.evaluate(() => new Promise(

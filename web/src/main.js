@@ -169,6 +169,17 @@ async function start(loader) {
   term.focus();
   await measureGlyphs(term);
   run();
+  keepOffline();
+}
+
+// The site's service worker keeps every file for visits without a network;
+// the offline file has everything inside already.
+function keepOffline() {
+  if (QUIRNALDO_SELF_CONTAINED || !('serviceWorker' in navigator)) return;
+  if (!location.protocol.startsWith('http')) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => {
+    console.warn('no offline copy:', error);
+  });
 }
 
 // The module's files load while the font does and the terminal is set up.

@@ -14,6 +14,9 @@ export const NOT_LOADED_LINES = [
   'Da disco si apre quirnaldo.html, che contiene tutto.',
 ];
 
+// What the page and the installed app say they are.
+export const APP_DESCRIPTION = 'Quirnaldo: le proprietà salutari della frutta';
+
 export const SCREEN_LABEL = 'Schermo di Quirnaldo';
 export const KEYS_LABEL = 'Tasti';
 export const SCREEN_READER_LABEL = 'Modalità lettore di schermo';
