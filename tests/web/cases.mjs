@@ -281,11 +281,48 @@ export const CASES = {
   // The picture before any key, then the menu in its texts and colours.
   async start({ page }) {
     await pictureThenMenu(page, keyboardOf(page));
-    // The screen-reader switch gives the screen's text to assistive tools.
+  },
+
+  // The screen-reader switch: the screen's text without its frame for
+  // assistive tools, and brief polite announcements, of a new screen's
+  // heading and of the entry the bar moves to.
+  async reading({ page }) {
+    const press = keyboardOf(page);
+    await pictureThenMenu(page, press);
     await page.click('#screen-reader');
-    await page.waitForFunction(() => document.querySelector('.xterm-accessibility-tree')
-      ?.textContent.includes('MENU PRINCIPALE'), { timeout: 5000 });
-    check(await page.evaluate(() => window.quirnaldoTestHook.terminal.options.screenReaderMode), 'no screen reader mode');
+    const view = () => page.evaluate(() => document.getElementById('screen-text').textContent);
+    const said = () => page.evaluate(() => document.getElementById('announcer').textContent);
+    const waitToSay = async (what, test) => {
+      const deadline = Date.now() + 5000;
+      for (;;) {
+        const text = await said();
+        if (test(text)) return text;
+        check(Date.now() < deadline, `never said ${what}; said "${text}"`);
+        await sleep(20);
+      }
+    };
+    await waitToSay('the menu', (text) => text.includes('MENU PRINCIPALE'));
+    const text = await view();
+    check(text.includes('1) Istruzioni') && text.includes('8) Uscita dal programma'),
+          `the screen's text: ${text}`);
+    check(!/[\u2500-\u259f]/.test(text), `frame characters in the screen's text: ${text}`);
+    const live = await page.evaluate(() => [...document.querySelectorAll('[aria-live]')]
+      .map((element) => element.getAttribute('aria-live')));
+    check(live.length > 0 && live.every((value) => value === 'polite'), `live regions: ${live}`);
+    await press('2');
+    const list = await waitToSay('the list', (said) => said.includes('Elenco frutti'));
+    const first = (await rowText(page, 5, 5, 23)).trim();
+    check(list.includes(first), `the list's announcement "${list}" lacks the entry "${first}"`);
+    check(list.length < 160, `a long announcement: ${list}`);
+    await press('Down');
+    const second = (await rowText(page, 6, 5, 23)).trim();
+    const moved = await waitToSay('the entry under the bar', (said) => said === second);
+    check(!moved.includes('Elenco'), `the bar's move said ${moved}`);
+    // Unticked, the page says nothing more.
+    await page.click('#screen-reader');
+    await press('Down');
+    await waitForColours(page, 7, 5, 23, VGA.blue, VGA.brown);
+    check(await said() === '', `unticked, the page said "${await said()}"`);
   },
 
   // A fatal error: its report over the picture, a pause in which keys are

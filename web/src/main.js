@@ -6,6 +6,7 @@ import { ProgramHost } from './program_host.js';
 import { ProgramLoader } from './program_loader.js';
 import { cellSize, fitTerminal } from './fit.js';
 import { measureGlyphs } from './glyph_widths.js';
+import { ScreenReading } from './screen_reading.js';
 import { exposeForTests } from './test_hook.js';
 import {
   ENDED_LINES, KEYBOARD_LABEL, NOT_LOADED_LINES, SCREEN_KEYS, SCREEN_READER_LABEL,
@@ -70,9 +71,13 @@ function makeScreenKeys(container, send) {
 
 // Once ticked or unticked, the keys go back to the program.
 function makeScreenReaderSwitch(input, label, term) {
+  const reading = new ScreenReading(term, {
+    view: document.getElementById('screen-text'),
+    announcer: document.getElementById('announcer'),
+  });
   label.append(SCREEN_READER_LABEL);
   input.addEventListener('change', () => {
-    term.options.screenReaderMode = input.checked;
+    reading.setEnabled(input.checked);
     term.focus();
   });
 }
