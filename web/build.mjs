@@ -62,7 +62,7 @@ function singleFile(html, css, script, module, font) {
     // The site's own files, which a file opened from disk has no way to.
     .replace(/<link rel="(icon|manifest)"[^>]*>\n/g, '')
     .replace('<link rel="stylesheet" href="quirnaldo.css">', () => `<style>${inlineCss}</style>`)
-    .replace('<script src="quirnaldo-web.js"></script>',
+    .replace('<script src="quirnaldo-web.js" defer></script>',
              () => `<script>${inlineScript(module)}</script>`)
     .replace('<script type="module" src="quirnaldo.js"></script>',
              () => `<script type="module">${inlineScript(script)}</script>`);

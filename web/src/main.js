@@ -44,16 +44,18 @@ function createTerminal(element) {
 // The image add-on shows the picture in sixel; without it the program
 // draws the picture in half blocks. On the site the add-on is a script of
 // its own, fetched alongside the page's, which the network may fail to
-// bring.
-async function loadImages(term) {
-  try {
-    const { ImageAddon } = await import('@xterm/addon-image');
-    term.loadAddon(new ImageAddon({ sixelSupport: true, iipSupport: false }));
-    return true;
-  } catch (error) {
+// bring. It loads while the font does.
+const imageAddon = import('@xterm/addon-image').then(
+  ({ ImageAddon }) => ImageAddon,
+  (error) => {
     console.warn('pictures in half blocks:', error);
-    return false;
-  }
+    return null;
+  });
+
+async function loadImages(term) {
+  const ImageAddon = await imageAddon;
+  if (ImageAddon) term.loadAddon(new ImageAddon({ sixelSupport: true, iipSupport: false }));
+  return ImageAddon !== null;
 }
 
 function makeScreenKeys(container, send) {
@@ -126,7 +128,7 @@ async function start(loader) {
   // stack of the run that ended, which would keep that run's module alive.
   const startModule = async (current) => {
     try {
-      const program = await loader.load();
+      const program = await loader.take();
       if (host !== current) return;
       program.page = current;
       program.callMain([]);
@@ -187,7 +189,8 @@ function keepOffline() {
   });
 }
 
-// The module's files load while the font does and the terminal is set up.
+// The first run's module loads and starts up while the font does and the
+// terminal is set up.
 const loader = new ProgramLoader({ selfContained: QUIRNALDO_SELF_CONTAINED });
-loader.prefetch();
+loader.prepare();
 document.fonts.load(`16px "${FONT_FAMILY}"`).then(() => start(loader));

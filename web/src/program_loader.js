@@ -25,6 +25,7 @@ export class ProgramLoader {
   constructor({ selfContained }) {
     this.selfContained = selfContained;
     this.files = null;
+    this.next = null;
   }
 
   // Starts the downloads the site needs; a failed one is tried again at
@@ -39,6 +40,21 @@ export class ProgramLoader {
       this.files = null;
     });
     return this.files;
+  }
+
+  // Makes the next run's module ahead of time (the first run's, as the
+  // page opens; a later run's is made when it starts, never on the stack
+  // of the run that ended).
+  prepare() {
+    this.next = this.load();
+    this.next.catch(() => {});
+  }
+
+  // The prepared module, or a fresh one.
+  take() {
+    const next = this.next ?? this.load();
+    this.next = null;
+    return next;
   }
 
   // A fresh instance of the module, its main not yet called.
