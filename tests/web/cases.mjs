@@ -168,15 +168,18 @@ async function pictureThenMenu(page, press) {
         `the picture stays under the menu: ${JSON.stringify(left)}`);
 }
 
+function keyLayout(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#keys button')].map((button) => {
+    const box = button.getBoundingClientRect();
+    return { label: button.textContent, left: box.left, right: box.right,
+             top: box.top, bottom: box.bottom, height: box.height, width: box.width };
+  }));
+}
+
 // Every on-screen key inside the viewport, large enough to tap, and the
 // screen as wide as the viewport allows.
 async function expectPhoneLayout(page, viewport) {
-  const layout = await page.evaluate(() => [...document.querySelectorAll('#keys button')].map(
-    (button) => {
-      const box = button.getBoundingClientRect();
-      return { label: button.textContent, left: box.left, right: box.right,
-               top: box.top, bottom: box.bottom, height: box.height, width: box.width };
-    }));
+  const layout = await keyLayout(page);
   check(layout.length === 17, `${layout.length} on-screen keys`);
   for (const key of layout) {
     check(key.left >= 0 && key.right <= viewport.width && key.top >= 0 &&
@@ -395,6 +398,26 @@ export const CASES = {
     await press('Space');
     await expectMenu(page);
     await walk(page, press);
+  },
+
+  // A phone on its side: the keys beside the screen, every one inside the
+  // viewport and large enough to tap, and the screen as tall as the phone
+  // allows.
+  async phone_landscape({ page, viewport }) {
+    await waitForPicture(page);
+    const layout = await keyLayout(page);
+    const boxes = await screenBoxes(page);
+    for (const key of layout) {
+      check(key.left >= 0 && key.right <= viewport.width && key.top >= 0 &&
+            key.bottom <= viewport.height, `key ${key.label} outside the viewport`);
+      check(key.height >= 40 && key.width >= 40, `key ${key.label} is ${key.width}x${key.height}`);
+      check(key.left >= boxes.screen.right, `key ${key.label} is not beside the screen`);
+    }
+    const height = boxes.screen.bottom - boxes.screen.top;
+    check(height >= viewport.height * 0.8, `the screen is ${height} of ${viewport.height} pixels tall`);
+    expectCentred(boxes);
+    await buttonsOf(page)('Space');
+    await expectMenu(page);
   },
 
   // A smaller and then a larger window: the screen refits, stays centred,

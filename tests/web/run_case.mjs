@@ -10,7 +10,9 @@ import { missingForChromium } from '../../web/chromium.mjs';
 
 const SKIPPED = 77;
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+const PHONE_LANDSCAPE = { ...PHONE, width: 844, height: 390, isLandscape: true };
 const DESKTOP = { width: 1280, height: 800 };
+const VIEWPORTS = { phone_keys: PHONE, phone_landscape: PHONE_LANDSCAPE };
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const webDir = path.resolve(here, '../../web');
@@ -26,7 +28,7 @@ if (missing) {
 }
 const { serveFolder } = await import(pathToFileURL(path.join(webDir, 'serve.mjs')).href);
 
-const viewport = name === 'phone_keys' ? PHONE : DESKTOP;
+const viewport = VIEWPORTS[name] ?? DESKTOP;
 const server = mode === 'server' ? await serveFolder(site) : null;
 const opened = await openPage({ site, mode, server, viewport, prepare: PREPARE[name] });
 // Within the test's own limit (TIMEOUT in CMakeLists.txt, in seconds, given
