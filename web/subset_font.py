@@ -27,6 +27,42 @@ def cp437_code_points(source_path):
     return {point for point in points if point != 0}
 
 
+# Box drawing, blocks and shades: U+2500 to U+259F.
+CELL_GLYPHS = range(0x2500, 0x25A0)
+# How far past the line (in ems) the strokes that meet the next row reach.
+# The terminal's rows are whole pixels, taller than the font's line by up to
+# one: a stroke that ends at the line leaves a seam.
+OVERLAP_EM = 0.15
+
+
+def reach_past_the_line(font):
+    """Lengthens the strokes of the cell glyphs that end at the top or the
+    bottom of the line, and stretches the shades' patterns to the same
+    height, so that they join the row above and below at every size."""
+    glyf = font["glyf"]
+    cmap = font.getBestCmap()
+    top = font["hhea"].ascent
+    bottom = font["hhea"].descent
+    overlap = round(OVERLAP_EM * font["head"].unitsPerEm)
+    for point in CELL_GLYPHS:
+        glyph = glyf[cmap[point]] if point in cmap else None
+        if glyph is None or glyph.isComposite() or glyph.numberOfContours <= 0:
+            continue
+        coordinates = glyph.coordinates
+        low, high = glyph.yMin, glyph.yMax
+        spans_the_line = low <= bottom + overlap // 4 and high >= top - overlap // 4
+        for index, (x, y) in enumerate(coordinates):
+            if spans_the_line and point in range(0x2591, 0x2594):
+                # A shade: its pattern stretched over the lengthened line.
+                y = round(bottom - overlap + (y - low) * (top - bottom + 2 * overlap) / (high - low))
+            elif y == low and low <= bottom:
+                y -= overlap
+            elif y == high and high >= top:
+                y += overlap
+            coordinates[index] = (x, y)
+        glyph.recalcBounds(glyf)
+
+
 def main(argv):
     if len(argv) not in (4, 5):
         sys.exit(__doc__)
@@ -52,6 +88,7 @@ def main(argv):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(wanted))
     subsetter.subset(font)
+    reach_past_the_line(font)
     font.flavor = "woff2"
     font.save(output_path)
     sys.stdout.buffer.write("".join(chr(point) for point in sorted(cp437)).encode("utf-8"))

@@ -251,6 +251,46 @@ function framesWritten(page) {
   return page.evaluate(() => window.quirnaldoTestHook.framesShown());
 }
 
+// The left side of the list's frame (column 3, rows 3 to 22, yellow on
+// blue), in device pixels: the pixel columns that are the line's at the
+// middle of row 10, and the rows of the screenshot where any of them is
+// not.
+async function frameSeams(page) {
+  const { left, top, cellWidth, cellHeight, ratio } = await page.evaluate(() => {
+    const box = document.querySelector('.xterm-screen').getBoundingClientRect();
+    return { left: box.left, top: box.top, cellWidth: box.width / 80, cellHeight: box.height / 25,
+             ratio: devicePixelRatio };
+  });
+  const clip = { x: left + 2 * cellWidth, y: top + 2 * cellHeight, width: cellWidth,
+                 height: 20 * cellHeight };
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  return page.evaluate(async (png, cellHeight, ratio) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, image.width, image.height);
+    // How yellow a pixel is over the blue: its red and green.
+    const strength = (x, y) => {
+      const at = (y * image.width + x) * 4;
+      return (data[at] + data[at + 1]) / 2;
+    };
+    const middle = Math.round(7.5 * cellHeight * ratio);
+    const columns = [];
+    for (let x = 0; x < image.width; ++x) if (strength(x, middle) > 100) columns.push(x);
+    const broken = [];
+    for (let y = 1; y < image.height - 1; ++y) {
+      const off = columns.filter((x) => strength(x, y) < 0.6 * strength(x, middle));
+      if (off.length > 0) broken.push(`pixel row ${y} of ${image.height}, columns ${off}`);
+    }
+    return { lines: columns.length, broken, debug: `${image.width}x${image.height} middle ${middle}: ${[...Array(image.width).keys()].map((x) => Math.round(strength(x, middle)))}` };
+  }, png, cellHeight, ratio);
+}
+
 // Waits until the current run's record (see the page's test hook)
 // satisfies `test`; returns it.
 async function waitForRun(page, what, test) {
@@ -418,6 +458,36 @@ export const CASES = {
     expectCentred(boxes);
     await buttonsOf(page)('Space');
     await expectMenu(page);
+  },
+
+  // The frame's double lines join from row to row, without a seam, at a
+  // desktop's size, at a phone's with three device pixels to the CSS pixel,
+  // and at a window between.
+  async box_lines({ page }) {
+    const sizes = [{ width: 1280, height: 800 },
+                   { width: 390, height: 844, deviceScaleFactor: 3 },
+                   { width: 1000, height: 700, deviceScaleFactor: 1.5 }];
+    await waitForPicture(page);
+    await keyboardOf(page)('Space');
+    await expectMenu(page);
+    await keyboardOf(page)('2');
+    await waitForText(page, 'Elenco frutti');
+    for (const size of sizes) {
+      await page.setViewport(size);
+      // Refitted, and drawn again at the new size.
+      let before = null;
+      await waitForFit(page, (boxes) => {
+        const settled = before && JSON.stringify(before) === JSON.stringify(boxes) &&
+          boxes.screen.right <= size.width;
+        before = boxes;
+        return settled;
+      });
+      await waitForColours(page, 5, 5, 23, VGA.blue, VGA.brown);
+      const seams = await frameSeams(page);
+      check(seams.lines > 0, `no frame line found at ${JSON.stringify(size)}: ${seams.debug}`);
+      check(seams.broken.length === 0, `the frame's line is broken at ${JSON.stringify(size)}: ` +
+            `${seams.broken.slice(0, 5).join('; ')}`);
+    }
   },
 
   // A smaller and then a larger window: the screen refits, stays centred,
