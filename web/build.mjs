@@ -33,6 +33,27 @@ function options() {
   return values;
 }
 
+// Sixel gives colours in whole percent, so the VGA levels #AA and #55 come
+// back from the image add-on's decoder one off (67 % is #AB, 33 % #54).
+// Each decoded picture's channels within one of a third of the scale are
+// set to it: the picture's colours are the text's. The build fails if the
+// add-on's code is not the one this was written for.
+const SIXEL_PIXELS = 'putImageData(new ImageData(this._dec.data8,';
+const SIXEL_THIRDS = 'putImageData(new ImageData((d=>{for(let i=0;i<d.length;++i){' +
+  'const t=Math.round(d[i]/85)*85;if(Math.abs(d[i]-t)<=1)d[i]=t}return d})(this._dec.data8),';
+const exactSixelColours = {
+  name: 'exact-sixel-colours',
+  setup(build) {
+    build.onLoad({ filter: /addon-image\.mjs$/ }, (args) => {
+      const code = readFileSync(args.path, 'utf8');
+      if (code.split(SIXEL_PIXELS).length !== 2) {
+        throw new Error(`${args.path}: the sixel picture's drawing is not the expected one`);
+      }
+      return { contents: code.replace(SIXEL_PIXELS, SIXEL_THIRDS), loader: 'js' };
+    });
+  },
+};
+
 // The bundle's files: the entry's first, then any chunks split from it.
 async function bundle(entry, extra) {
   const result = await esbuild.build({
@@ -44,6 +65,7 @@ async function bundle(entry, extra) {
     legalComments: 'eof',
     target: ['es2020', 'chrome100', 'firefox100', 'safari15'],
     logLevel: 'warning',
+    plugins: [exactSixelColours],
     ...extra,
   });
   return result.outputFiles;

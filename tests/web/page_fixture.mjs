@@ -147,15 +147,15 @@ export async function waitForColours(page, row, first, last, fg, bg) {
   }
 }
 
-// How many pixels of the picture's four colours the image layer holds
-// (within the rounding of sixel's percent colours).
+// How many pixels of the picture's four colours, exactly the VGA ones, the
+// image layer holds.
 export function pictureColours(page) {
   return page.evaluate(() => {
     const counts = { black: 0, green: 0, red: 0, brown: 0, other: 0 };
     const colours = { black: [0, 0, 0], green: [0, 170, 0], red: [170, 0, 0], brown: [170, 85, 0] };
     const nameOf = (r, g, b) => Object.keys(colours).find((name) => {
       const [cr, cg, cb] = colours[name];
-      return Math.abs(r - cr) <= 3 && Math.abs(g - cg) <= 3 && Math.abs(b - cb) <= 3;
+      return r === cr && g === cg && b === cb;
     }) ?? 'other';
     for (const layer of document.querySelectorAll('canvas.xterm-image-layer')) {
       const copy = document.createElement('canvas');
