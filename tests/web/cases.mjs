@@ -157,8 +157,22 @@ async function walk(page, press) {
   await expectMenu(page);
 }
 
+// The layout shifts the page has had, summed as the browser reports them.
+function layoutShift(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    new PerformanceObserver((list, observer) => {
+      observer.disconnect();
+      resolve(list.getEntries().reduce((sum, entry) => sum + entry.value, 0));
+    }).observe({ type: 'layout-shift', buffered: true });
+    // With no shift at all the observer is never called.
+    requestAnimationFrame(() => setTimeout(() => resolve(0), 0));
+  }));
+}
+
 async function pictureThenMenu(page, press) {
   await waitForPicture(page);
+  const shift = await layoutShift(page);
+  check(shift < 0.01, `the page shifted its layout by ${shift.toFixed(3)} as it started`);
   const rows = await waitForScreen(page, 'the picture alone', () => true);
   check(!rows.join('').includes('MENU PRINCIPALE'), 'the menu shows before any key');
   await press('Space');

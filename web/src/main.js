@@ -107,21 +107,38 @@ function geometryOf(term) {
   };
 }
 
+function nextTask() {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
 async function start(loader) {
   document.getElementById('not-started').remove();
   const area = document.getElementById('screen-area');
+  // The keys and the switch take their place before the screen is fitted
+  // to what they leave: nothing moves after. Keys typed before the first
+  // run wait for it.
+  const early = [];
+  let send = (data) => early.push(data);
+  makeScreenKeys(document.getElementById('keys'), (data) => send(data));
   const term = createTerminal(document.getElementById('terminal'));
-  const showsSixel = await loadImages(term);
-
+  makeScreenReaderSwitch(document.getElementById('screen-reader'),
+                         document.getElementById('screen-reader-label'), term);
   let host = null;
-  let frames = 0;
-  const countFrame = () => {
-    frames += 1;
-  };
-
   const refit = () => {
     const box = area.getBoundingClientRect();
     if (fitTerminal(term, { width: box.width, height: box.height }) && host) host.resize();
+  };
+  // Fitted before it is first drawn, so that nothing shifts after.
+  refit();
+  // The steps of the start in tasks of their own: a slow phone stays
+  // responsive between them.
+  await nextTask();
+  const showsSixel = await loadImages(term);
+  await nextTask();
+
+  let frames = 0;
+  const countFrame = () => {
+    frames += 1;
   };
 
   // The module of `current`, started in a task of its own: never on the
@@ -155,8 +172,10 @@ async function start(loader) {
 
   // A key on the ending screen starts the program again; it is not the
   // new run's.
-  const send = (data) => {
-    if (host.ended) {
+  send = (data) => {
+    if (!host) {
+      early.push(data);
+    } else if (host.ended) {
       run();
     } else {
       host.send(data);
@@ -168,14 +187,11 @@ async function start(loader) {
   area.addEventListener('pointerdown', () => {
     if (host?.ended) run();
   });
-  makeScreenKeys(document.getElementById('keys'), send);
-  makeScreenReaderSwitch(document.getElementById('screen-reader'),
-                         document.getElementById('screen-reader-label'), term);
   new ResizeObserver(refit).observe(area);
-  refit();
   term.focus();
   await measureGlyphs(term);
   run();
+  for (const data of early.splice(0)) host.send(data);
   keepOffline();
 }
 
