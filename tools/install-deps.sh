@@ -43,7 +43,8 @@ fi
 
 # Node.js and npm count as there when their commands are, whichever package
 # brought them: a Node.js from another repository carries its own npm and
-# conflicts with Debian's.
+# conflicts with Debian's. The page's packages (web/package-lock.json) need
+# Node.js 18.19 or later, Debian 12's own nodejs, or 20.
 provided_by_command() {
   case "$1" in
     nodejs) command -v node >/dev/null 2>&1 ;;

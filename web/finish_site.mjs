@@ -14,8 +14,9 @@ import { APP_DESCRIPTION } from './src/texts.js';
 const ICONS = [{ file: 'quirnaldo-192.png', size: 192 }, { file: 'quirnaldo-512.png', size: 512 }];
 const MANIFEST = 'manifest.webmanifest';
 const WORKER = 'sw.js';
-// Compressed already, or not worth it.
-const STORED_AS_IS = new Set(['.png', '.ico', '.woff2', '.gz', '.br']);
+// Compressed already. Other files get a compressed form where it saves a
+// tenth or more (the icons too, whose PNG data is stored, not deflated).
+const STORED_AS_IS = new Set(['.woff2', '.gz', '.br']);
 const MIN_SAVING = 0.9;
 
 function filesUnder(folder, prefix = '') {

@@ -41,13 +41,17 @@ try {
   const files = readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name));
   check(files.includes('sw.js') && files.includes('manifest.webmanifest'),
         `the site is not finished: ${files}`);
+  for (const name of ['index.html', 'quirnaldo.js', 'quirnaldo-web.wasm', 'quirnaldo-web.data']) {
+    check(existsSync(path.join(site, `${name}.br`)) && existsSync(path.join(site, `${name}.gz`)),
+          `${name} has no compressed forms`);
+  }
   for (const name of files) {
     const raw = readFileSync(path.join(site, name));
     for (const [accept, want] of [['br, gzip', 'br'], ['gzip', 'gzip'], ['identity', undefined],
                                   ['gzip;q=0, br;q=0', undefined]]) {
       const answer = await get(port, `/${name}`, { 'accept-encoding': accept });
       const encoding = answer.headers['content-encoding'];
-      const compressible = !/\.(png|woff2|ico)$/.test(name);
+      const compressible = existsSync(path.join(site, `${name}.gz`));
       check(answer.status === 200, `${name} (${accept}): status ${answer.status}`);
       check(encoding === (compressible ? want : undefined),
             `${name} (${accept}): sent as ${encoding ?? 'itself'}`);
