@@ -13,7 +13,8 @@
 // the page's own notes, at each animation frame, whether the screen it
 // waits for is there, and takes the end of that frame (a task posted from
 // it, run once the frame is laid out and painted) as its paint.
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -206,14 +207,16 @@ async function restarts({ page, session, bytes }) {
   return { sent: bytes() - sent, heap: heap.usedSize, memories };
 }
 
-function lighthouseScores(url, preset) {
+// Lighthouse runs beside this process, whose event loop serves the pages.
+async function lighthouseScores(url, preset) {
   const cli = path.join(webDir, 'node_modules/lighthouse/cli/index.js');
   const flags = ['--headless=new', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-  const output = execFileSync(process.execPath, [
+  const { stdout: output } = await promisify(execFile)(process.execPath, [
     cli, url, '--quiet', '--output=json', `--chrome-flags=${flags.join(' ')}`,
     '--only-categories=performance,accessibility,best-practices,seo',
     ...(preset === 'desktop' ? ['--preset=desktop'] : []),
-  ], { env: { ...process.env, CHROME_PATH: CHROMIUM }, maxBuffer: 1 << 28, encoding: 'utf8' });
+  ], { env: { ...process.env, CHROME_PATH: CHROMIUM }, maxBuffer: 1 << 28, encoding: 'utf8',
+       timeout: 180000 });
   const report = JSON.parse(output);
   const scores = Object.values(report.categories)
     .map((category) => `${category.id} ${category.score}`).join(', ');
@@ -271,7 +274,7 @@ async function main() {
     if (lighthouse) {
       for (const name of Object.keys(urls)) {
         for (const preset of ['mobile', 'desktop']) {
-          figure(`web_${name}_lighthouse_${preset}`, lighthouseScores(urls[name], preset), '');
+          figure(`web_${name}_lighthouse_${preset}`, await lighthouseScores(urls[name], preset), '');
         }
       }
     }
