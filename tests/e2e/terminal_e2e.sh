@@ -175,6 +175,26 @@ case $case_name in
     keys 8
     expect_restored 0
     ;;
+  background_start)
+    # `quirnaldo &`: the shell's screen and modes are left as they were, the
+    # job stops for the terminal as the shell expects, and `fg` brings it up.
+    type_line "echo BEFORE-THE-JOB"
+    wait_until "the shell's own line" screen_has_line "BEFORE-THE-JOB"
+    type_line "stty -g > '$work/before'; cd '$data_dir' && sh -c 'echo \$\$ > \"$work/pid\"; exec \"$program\"' &"
+    job_stopped() { [[ -s $work/pid && $(ps -o stat= -p "$(cat "$work/pid")") == T* ]]; }
+    wait_until "the job to stop" job_stopped
+    type_line "jobs; stty -g > '$work/stopped'; echo CHECKED"
+    wait_until "the check" screen_has_line "CHECKED"
+    screen_has "Stopped" || fail "the job is not reported stopped"
+    screen_has_line "BEFORE-THE-JOB" || fail "the screen was cleared"
+    alternate_is 0 || fail "the alternate screen was switched on in the background"
+    cmp -s "$work/before" "$work/stopped" || fail "modes changed in the background"
+    type_line "fg"
+    wait_for_menu
+    expect_menu_shown
+    keys 8
+    expect_restored 0
+    ;;
   resize)
     run_program
     wait_for_menu
