@@ -149,6 +149,34 @@ TEST(TerminalSignalsTest, CrashesRestoreTheTerminalThenDieByTheSignal) {
   }
 }
 
+// A signal that lands in the middle of a frame may cut an escape sequence
+// or a picture's string: CAN ends it before the way back, which would
+// otherwise be read as the rest of it.
+TEST(TerminalSignalsTest, CutSequenceIsCancelledBeforeTheWayBack) {
+  for (const std::string cut :
+       {"\x1bPq#0;2;100;0;0#0!40~", "\x1b_Ga=T,f=24;AAAA", "\x1b[38;2;170"}) {
+    SCOPED_TRACE(::testing::PrintToString(cut));
+    PseudoTerminal pty;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      WakePipe wake;
+      TerminalSignals signals(wake.write_fd());
+      Terminal terminal(pty.slave(), pty.slave());
+      terminal.Enter();
+      terminal.Write(cut);
+      raise(SIGTERM);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    const std::string expected = std::string(kEnterSequence) + cut + "\x18" +
+                                 std::string(kLeaveSequence);
+    EXPECT_EQ(pty.Output(), expected);
+  }
+}
+
 TEST(TerminalSignalsTest, BrokenPipeIsIgnored) {
   WakePipe wake;
   TerminalSignals signals(wake.write_fd());
