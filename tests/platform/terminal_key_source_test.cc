@@ -288,7 +288,8 @@ TEST(TerminalKeySourceTest, KeyTypedDuringTheProbeIsTheFirstKey) {
   rig.source.TakeEarlyInput(std::move(answer.input));
   rig.pty.Type("\x1bP1$r0m\x1b\\y");
   std::vector<Key> keys;
-  while (keys.size() < 2) {
+  // Up to the key typed after the question.
+  while (keys.empty() || keys.back() != Key::Char('y')) {
     const std::vector<Key> more = rig.Fetch(true);
     keys.insert(keys.end(), more.begin(), more.end());
   }
