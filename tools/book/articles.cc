@@ -37,13 +37,13 @@ std::string LinkList(const Book& book, Kind kind,
                      std::string_view tag, std::string_view label = {},
                      std::string_view section = {},
                      std::string_view css_class = "voci") {
-  std::string out = "<";
+  std::string out;
+  if (!label.empty()) out += "<p class=\"vedi\">" + Escape(label) + ":</p>\n";
+  out += "<";
   out += tag;
   out += " class=\"";
   out += css_class;
-  out += "\"";
-  if (!label.empty()) out += " aria-label=\"" + Escape(label) + "\"";
-  out += ">\n";
+  out += "\">\n";
   for (int number : numbers) {
     const Entry& entry = book.EntryOf(kind, number);
     out += "<li>" + Anchor(linker.To(entry, section), entry.name) + "</li>\n";

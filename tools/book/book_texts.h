@@ -20,7 +20,9 @@ inline constexpr std::string_view kSiteLinksLabel = "Il libro";
 inline constexpr std::string_view kWholeBook = "Il libro intero, da stampare";
 inline constexpr std::string_view kPdf = "Il libro in PDF";
 inline constexpr std::string_view kOrchardAlt =
-    "Un frutteto: alberi carichi di frutti su un prato, sotto il cielo";
+    "Il quadro con cui si apre il programma: la scritta QUIRNALDO, \"La "
+    "frutta per la nostra salute\", un viale fra due filari di alberi "
+    "carichi di frutti rossi e, in fondo, il sole.";
 inline constexpr std::string_view kHomeDescription =
     "Quirnaldo, la frutta per la nostra salute: 45 frutti con le loro "
     "proprietà, le caratteristiche, le affezioni e gli elementi che "
