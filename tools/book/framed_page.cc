@@ -189,7 +189,8 @@ std::vector<std::string> ReadRecordLabels(const TextScreen& screen) {
       number = number || std::isdigit(static_cast<unsigned char>(c));
     if (number) continue;
     text.pop_back();
-    labels.push_back(CollapseBlanks(text));
+    text = CollapseBlanks(text);
+    if (!text.empty()) labels.push_back(text);
   }
   return labels;
 }

@@ -11,13 +11,13 @@
 namespace quirnaldo::book {
 
 struct SitePage {
-  std::string file;  // "frutto-arancia.html"
-  std::string title;
-  std::string html;
+  std::string file = {};  // "frutto-arancia.html"
+  std::string title = {};
+  std::string html = {};
   // For the search index: the kind of page, empty for a page search leaves
   // out, and the main content's HTML.
-  std::string kind;
-  std::string content;
+  std::string kind = {};
+  std::string content = {};
 };
 
 // The home page, the introduction, the four lists and their records, the
