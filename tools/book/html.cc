@@ -58,6 +58,24 @@ std::string Paragraph(std::string_view text) {
   return out;
 }
 
+std::string SearchForm(std::string_view form_attribute,
+                       std::string_view input_id) {
+  std::string out = "<form ";
+  out += form_attribute;
+  out += " role=\"search\" action=\"cerca.html\">\n<label for=\"";
+  out += input_id;
+  out += "\">";
+  out += kSearchLabel;
+  out += "</label>\n<input id=\"";
+  out += input_id;
+  out += "\" type=\"search\" name=\"q\" placeholder=\"";
+  out += kSearchLabel;
+  out += "\" autocomplete=\"off\">\n<button type=\"submit\">";
+  out += kSearchButton;
+  out += "</button>\n</form>\n";
+  return out;
+}
+
 namespace {
 
 std::string Head(const PageFrame& frame) {
@@ -90,17 +108,7 @@ std::string Header(bool search_form) {
   out += " <span>";
   out += kBookKind;
   out += "</span></a>\n";
-  if (search_form) {
-    out +=
-        "<form class=\"cerca\" role=\"search\" action=\"cerca.html\">\n"
-        "<label for=\"cerca-q\">";
-    out += kSearchLabel;
-    out +=
-        "</label>\n<input id=\"cerca-q\" type=\"search\" name=\"q\" "
-        "autocomplete=\"off\">\n<button type=\"submit\">";
-    out += kSearchButton;
-    out += "</button>\n</form>\n";
-  }
+  if (search_form) out += SearchForm("class=\"cerca\"", "cerca-q");
   out += "<a class=\"programma\" href=\"../index.html\">";
   out += kProgramLink;
   out += "</a>\n</header>\n";

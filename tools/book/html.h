@@ -20,6 +20,11 @@ std::string Heading(int level, std::string_view text, std::string_view id = {});
 // <p>text</p>, escaped.
 std::string Paragraph(std::string_view text);
 
+// The search form, sent to the search page: `form_attribute` names it
+// (class="..." or id="..."), `input_id` is its field's id.
+std::string SearchForm(std::string_view form_attribute,
+                       std::string_view input_id);
+
 struct Crumb {
   std::string href;
   std::string text;

@@ -159,15 +159,7 @@ SitePage HomePage(const Book& book) {
 
 SitePage SearchPage() {
   std::string body = Heading(1, kSearchTitle);
-  body +=
-      "<form id=\"ricerca\" role=\"search\" action=\"cerca.html\">\n"
-      "<label for=\"q\">";
-  body += kSearchLabel;
-  body +=
-      "</label>\n<input id=\"q\" type=\"search\" name=\"q\" "
-      "autocomplete=\"off\">\n<button type=\"submit\">";
-  body += kSearchButton;
-  body += "</button>\n</form>\n" + Paragraph(kSearchHint);
+  body += SearchForm("id=\"ricerca\"", "q") + Paragraph(kSearchHint);
   body += "<p id=\"stato\" role=\"status\"></p>\n<ol id=\"risultati\"></ol>\n";
   body += "<noscript>" + Paragraph(kNoScript) + "</noscript>\n";
   return Page(
