@@ -140,7 +140,7 @@ SitePage TextPageOf(std::string_view file, const std::string& title,
 SitePage HomePage(const Book& book) {
   std::string body = "<div class=\"copertina\">\n" + Heading(1, kBookName);
   body += "<p class=\"sottotitolo\">" + Escape(Subtitle(book)) + "</p>\n";
-  body += "<img src=\"frutteto.png\" width=\"320\" height=\"200\" alt=\"" +
+  body += "<img src=\"frutteto.png\" width=\"640\" height=\"400\" alt=\"" +
           Escape(kOrchardAlt) + "\">\n</div>\n";
   body += Heading(2, kMenuHeading) + MenuList(book, kPages);
   body += Heading(2, kMoreHeading) + "<ul class=\"altro\">\n";
