@@ -18,6 +18,7 @@
 #include "platform/terminal_modes.h"
 #include "platform/terminal_signals.h"
 #include "platform/wake_pipe.h"
+#include "support/under_valgrind.h"
 
 namespace quirnaldo {
 namespace {
@@ -34,6 +35,9 @@ enum Seen {
   kDidNotGoOn,
   kRefusedToWait,
 };
+
+constexpr const char* kValgrindStopsNothing =
+    "valgrind does not stop a process by SIGTTOU; the plain run checks this";
 
 bool OutputWaiting(int fd) {
   pollfd in{fd, POLLIN, 0};
@@ -136,12 +140,14 @@ int ShellStatus(void (*shell_part)(PseudoTerminal&), PseudoTerminal& pty) {
 }
 
 TEST(BackgroundStartTest, AnOrphanedJobRefusesWithoutTouchingTheTerminal) {
+  if (testing::UnderValgrind()) GTEST_SKIP() << kValgrindStopsNothing;
   PseudoTerminal pty;
   EXPECT_EQ(ShellStatus(RunShellThatLeavesAnOrphan, pty), kRefusedToWait);
   EXPECT_EQ(pty.Output(std::chrono::milliseconds(0)), "");
 }
 
 TEST(BackgroundStartTest, StopsUntouchedThenGoesOnInTheForeground) {
+  if (testing::UnderValgrind()) GTEST_SKIP() << kValgrindStopsNothing;
   PseudoTerminal pty;
   const pid_t shell = fork();
   ASSERT_GE(shell, 0);

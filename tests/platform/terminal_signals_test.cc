@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal.h"
 #include "platform/terminal_modes.h"
 #include "platform/wake_pipe.h"
+#include "support/under_valgrind.h"
 
 namespace quirnaldo {
 namespace {
@@ -116,10 +115,7 @@ constexpr int kNotEnding[] = {SIGKILL,  SIGSTOP, SIGCHLD, SIGCONT, SIGURG,
 // Valgrind keeps 32, 33 and the last for itself, and does not end a
 // program by SIGSTKFLT's default: the plain run of the suite checks them.
 bool ValgrindKeeps(int signal_number) {
-  const char* preload = getenv("LD_PRELOAD");
-  if (preload == nullptr || strstr(preload, "vgpreload") == nullptr) {
-    return false;
-  }
+  if (!testing::UnderValgrind()) return false;
   return signal_number == SIGSTKFLT || signal_number == 32 ||
          signal_number == 33 || signal_number == SIGRTMAX;
 }
