@@ -147,14 +147,14 @@ case $case_name in
     expect_restored 0
     ;;
   sigterm | sigint | sighup | sigquit | sigsegv | sigabrt | sigusr1 | sigalrm | \
-    sigxcpu | sigtrap)
+    sigxcpu | sigtrap | sig32 | sig33)
     # A crash signal (SEGV, ABRT) restores the terminal as well, then ends
     # the program by the same signal; so does every other signal whose
     # default ends a program.
     signal=${case_name#sig}
     declare -A statuses=([term]=143 [int]=130 [hup]=129 [quit]=131
                          [segv]=139 [abrt]=134 [usr1]=138 [alrm]=142
-                         [xcpu]=152 [trap]=133)
+                         [xcpu]=152 [trap]=133 [32]=160 [33]=161)
     run_program
     wait_for_menu
     kill -"${signal^^}" "$(cat "$work/pid")"
