@@ -106,8 +106,9 @@ void CheckKeysOnPages(const FruitSource& fruits, const ListSource& source,
           {fruits.file, list.line,
            std::string(reference.what) + " " + std::to_string(number) + " " +
                Quoted(record.name) + " is listed, but none of its keys (" +
-               keys + ", " + At(source.file, record.keys_line) +
-               ") appears in the " + std::string(reference.group_names)});
+               Visible(keys, kQuotedLength) + ", " +
+               At(source.file, record.keys_line) + ") appears in the " +
+               std::string(reference.group_names)});
     }
   }
 }
@@ -155,7 +156,8 @@ DataSet LoadDataSet(const std::filesystem::path& folder, const Catalog& catalog,
   DataSet data_set;
   for (const KindInfo& info : kKinds) {
     const std::filesystem::path path = folder / info.source_name;
-    if (const std::optional<std::string> text = ReadSource(path, data_set, problems)) {
+    if (const std::optional<std::string> text =
+            ReadSource(path, data_set, problems)) {
       ParseInto(data_set, info.kind, path.string(), *text, catalog, problems);
     }
   }

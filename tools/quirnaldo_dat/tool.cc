@@ -40,8 +40,10 @@ Commands:
       OUT_DIR (made if missing). Refuses, writing nothing, any source that
       breaks a rule of its own: headers, numbering, record count, line
       labels, key lines, a text longer than its field, a character outside
-      CP437, an unknown fruit, an empty line, a fruit missing or named twice,
-      the short forms. Each file is written whole or not at all.
+      CP437 or one it keeps as a control code (1-31), an unknown fruit, an
+      empty line, a fruit missing or named twice, the short forms. The five
+      files are replaced together or not at all. Only ordinary files are
+      read, here and by every command.
   check SRC_DIR
       Everything build refuses, and the rules between the sources: a record
       that names a fruit is listed back in that fruit's key line, and every
