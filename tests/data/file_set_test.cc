@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -17,9 +15,9 @@ namespace {
 
 using testing::TempFolder;
 
-// The third file cannot be written whole (as on a full disk; here the
-// file-size limit, in a child so that the limit stays there): the two old
-// files keep their bytes, the new one is not made, no temporary is left.
+// The third file cannot be written whole (as on a full disk; here a
+// file-size limit, lowered for the write alone): the two old files keep
+// their bytes, the new one is not made, no temporary is left.
 TEST(FileSetTest, AFileThatCannotBeWrittenLeavesEveryFileAsItWas) {
   TempFolder folder;
   folder.Write("a", "old a");
@@ -28,28 +26,25 @@ TEST(FileSetTest, AFileThatCannotBeWrittenLeavesEveryFileAsItWas) {
       {folder.path() / "a", "new a"},
       {folder.path() / "b", "new b"},
       {folder.path() / "c", std::string(64 << 10, 'c')}};
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{32 << 10, 32 << 10};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(3);
-    try {
-      WriteFilesTogether(files);
-    } catch (const FatalError& error) {
-      const std::string message = error.message();
-      const bool told =
-          message.find(
-              "/c: cannot be written: File too large; no file was "
-              "changed") != std::string::npos;
-      ::_exit(told ? 0 : 2);
-    }
-    ::_exit(1);
+  rlimit before;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  ASSERT_GT(before.rlim_max, rlim_t{32 << 10});
+  rlimit lowered = before;
+  lowered.rlim_cur = 32 << 10;
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+  std::string message;
+  try {
+    WriteFilesTogether(files);
+  } catch (const FatalError& error) {
+    message = error.message();
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written, 2: told otherwise";
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_NE(message.find("/c: cannot be written: File too large; no file "
+                         "was changed"),
+            std::string::npos)
+      << message;
   EXPECT_EQ(folder.Read("a"), "old a");
   EXPECT_EQ(folder.Read("b"), "old b");
   int entries = 0;
