@@ -114,13 +114,19 @@ printf '%-44s %s\n' "peak resident memory, 10000x10000 terminal" \
   "$(value peak_rss_huge_terminal)"
 printf '%-44s %s\n' "SIGTERM to exit, output stalled (median)" \
   "$(value sigterm_to_exit_stalled_median)"
-printf '%-44s %s\n' "web: first visit, raw and gzip" "$(value web_bytes_first_visit)"
-printf '%-44s %s\n' "web: program wasm, raw and gzip" "$(value web_bytes_quirnaldo_web_wasm)"
-printf '%-44s %s\n' "web: navigation to first frame (median)" \
-  "$(value web_navigation_to_first_frame_painted_median)"
-printf '%-44s %s\n' "web: key to complete menu (median)" \
-  "$(value web_key_to_menu_written_median)"
-printf '%-44s %s\n' "web: CPU waiting 10 s at the menu" "$(value web_idle_cpu_menu_10s)"
+printf '%-44s %s\n' "web: first visit, bytes sent" "$(value web_program_bytes_first_visit)"
+printf '%-44s %s\n' "web: first painted screen (median)" \
+  "$(value web_program_navigation_to_first_painted_screen_median)"
+printf '%-44s %s\n' "web: static page's first screen (median)" \
+  "$(value web_static_navigation_to_first_painted_screen_median)"
+printf '%-44s %s\n' "web: key to painted menu (median)" \
+  "$(value web_program_key_to_painted_menu_median)"
+printf '%-44s %s\n' "web: static page's key to menu (median)" \
+  "$(value web_static_key_to_painted_menu_median)"
+printf '%-44s %s\n' "web: CPU waiting 10 s at the menu" "$(value web_program_idle_cpu_menu_10s)"
+printf '%-44s %s\n' "web: wasm memory after 200 restarts" \
+  "$(value web_wasm_memory_after_200_restarts)"
+printf '%-44s %s\n' "web: Lighthouse, mobile" "$(value web_program_lighthouse_mobile)"
 printf '%-44s %s\n' "record page: pread64 on the data file" \
   "$(value record_page_pread64)"
 printf '%-44s %s\n' "record page: lseek / read on the data file" \
