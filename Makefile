@@ -104,6 +104,9 @@ web: $(BUILD)/build.ninja
 book: $(BUILD)/build.ninja web-deps
 	cmake --build $(BUILD) --target quirnaldo_book -j $(JOBS)
 	bash tools/book/install-book.sh $(BUILD)/book/libro $(WEB_BUILD)/site/libro
+	@# The site's offline copy and compressed forms take the new book in.
+	@[ ! -f $(WEB_BUILD)/site/index.html ] || \
+	  node web/finish_site.mjs $(WEB_BUILD)/site $(abspath $(BUILD))/icon
 
 serve: web
 	node web/serve.mjs $(WEB_BUILD)/site $(PORT)
