@@ -64,6 +64,9 @@ export async function openPage({ site, mode, server, viewport, prepare }) {
   }
   if (prepare) expected.push(...((await prepare(page, site)) ?? []));
   await page.goto(url);
+  // The cases read the screen through the page's test hook, there once its
+  // script has started.
+  await page.waitForFunction(() => window.quirnaldoTestHook, { timeout: 10000 });
   return { browser, page, problems, url };
 }
 

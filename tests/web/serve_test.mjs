@@ -38,7 +38,9 @@ const DECODE = { br: brotliDecompressSync, gzip: gunzipSync };
 const server = await serveFolder(site);
 const { port } = server.address();
 try {
-  const files = readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name));
+  const files = readdirSync(site, { withFileTypes: true })
+    .filter((entry) => entry.isFile() && !/\.(gz|br)$/.test(entry.name))
+    .map((entry) => entry.name);
   check(files.includes('sw.js') && files.includes('manifest.webmanifest'),
         `the site is not finished: ${files}`);
   for (const name of ['index.html', 'quirnaldo.js', 'quirnaldo-web.wasm', 'quirnaldo-web.data']) {
