@@ -44,11 +44,13 @@ try {
     const page = await browser.newPage();
     await page.setViewport(shot.viewport);
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await page.waitForFunction(() => performance.getEntriesByName('quirnaldo-frame').length > 0);
+    // The program waits for a key at its picture (the page's test hook).
+    await page.waitForFunction(() => window.quirnaldoTestHook?.run()?.waitingForKey);
     for (const key of shot.keys) await page.keyboard.press(key);
     await page.waitForFunction((text) => {
-      const buffer = window.term.buffer.active;
-      for (let row = 0; row < window.term.rows; ++row) {
+      const term = window.quirnaldoTestHook.terminal;
+      const buffer = term.buffer.active;
+      for (let row = 0; row < term.rows; ++row) {
         if (buffer.getLine(row).translateToString().includes(text)) return true;
       }
       return false;
