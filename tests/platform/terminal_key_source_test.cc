@@ -9,11 +9,14 @@
 
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal_signals.h"
+#include "vt/key_decoder.h"
 
 namespace quirnaldo {
 namespace {
 
+using ::quirnaldo::testing::Await;
 using ::quirnaldo::testing::PseudoTerminal;
+using ::quirnaldo::testing::UnreadBytes;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
@@ -67,7 +70,7 @@ TEST(TerminalKeySourceTest, ScreenIsBroughtUpToDateBeforeKeysAreLookedFor) {
   rig.screen.MoveCursor(5, 10);
   rig.screen.Write("Banana");
   rig.pty.Type("m");
-  usleep(20000);
+  rig.pty.AwaitTyped(1);
   EXPECT_EQ(rig.Fetch(false), std::vector<Key>{Key::Char('m')});
   EXPECT_NE(rig.pty.Output().find("Banana"), std::string::npos);
   // Nothing changed since: a poll sends nothing.
@@ -99,9 +102,14 @@ TEST(TerminalKeySourceTest, WaitingForAKeyUsesNoProcessor) {
 TEST(TerminalKeySourceTest, SequenceSplitAcrossReadsIsOneKey) {
   TerminalRig rig;
   rig.pty.Type("\x1b[");
+  rig.pty.AwaitTyped(2);
   std::vector<Key> keys;
   {
-    Later rest(milliseconds(20), [&] { rig.pty.Type("B"); });
+    // The rest comes once the first part has been read.
+    Later rest(milliseconds(0), [&] {
+      Await([&] { return UnreadBytes(rig.pty.slave()) == 0; });
+      rig.pty.Type("B");
+    });
     keys = rig.Fetch(true);
   }
   EXPECT_EQ(keys, std::vector<Key>{Key::Extended(scan::kDown)});
@@ -120,10 +128,16 @@ TEST(TerminalKeySourceTest, LoneEscIsTheEscKeyAfterAShortPause) {
 TEST(TerminalKeySourceTest, LoneEscIsGivenToALaterPollToo) {
   TerminalRig rig;
   rig.pty.Type("\x1b");
-  usleep(10000);
+  rig.pty.AwaitTyped(1);
+  const auto arrived = Clock::now();
   EXPECT_TRUE(rig.Fetch(false).empty());
-  usleep(80000);
-  EXPECT_EQ(rig.Fetch(false), std::vector<Key>{Key::Char(keycode::kEscape)});
+  std::vector<Key> keys;
+  Await([&] {
+    keys = rig.Fetch(false);
+    return !keys.empty();
+  });
+  EXPECT_GE(Clock::now() - arrived, kEscapeTimeout);
+  EXPECT_EQ(keys, std::vector<Key>{Key::Char(keycode::kEscape)});
 }
 
 TEST(TerminalKeySourceTest, KeysFromAPipeThenACleanEnd) {
@@ -178,7 +192,7 @@ TEST(TerminalKeySourceTest, ResizeWakesTheWaitAndRedrawsAtOnce) {
     Later resize(milliseconds(50), [&] {
       rig.pty.SetSize(100, 30);
       kill(getpid(), SIGWINCH);
-      redrawn = rig.pty.Output(milliseconds(100));
+      redrawn = rig.pty.OutputUntil("\x1b[4;11H");
       rig.pty.Type("k");
     });
     EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char('k')});
@@ -218,8 +232,7 @@ TEST(TerminalKeySourceTest, ResizeDuringAFrameIsRedrawnBeforeTheNextKey) {
       Later resize(milliseconds(100), [&] {
         rig.pty.SetSize(size.columns, size.rows);
         kill(getpid(), SIGWINCH);
-        usleep(20000);
-        after_resize = rig.pty.Output(milliseconds(300));
+        after_resize = rig.pty.OutputUntil(size.first_row);
         rig.pty.Type("k");
       });
       EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char('k')});
@@ -238,7 +251,7 @@ TEST(TerminalKeySourceTest, KeysTypedWhileTheTerminalIsTooSmallDoNotAct) {
   rig.Fetch(false);
   ASSERT_NE(rig.pty.Output().find("troppo piccola"), std::string::npos);
   rig.pty.Type("28");
-  usleep(20000);
+  rig.pty.AwaitTyped(2);
   EXPECT_EQ(rig.Fetch(false), std::vector<Key>{});
   {
     Later grow(milliseconds(50), [&] {
@@ -263,7 +276,7 @@ TEST(TerminalKeySourceTest, ContinueSetsTheTerminalUpAgainWithAFullRedraw) {
   cooked.c_lflag |= ECHO | ICANON;
   tcsetattr(rig.pty.slave(), TCSANOW, &cooked);
   kill(getpid(), SIGCONT);
-  usleep(20000);
+  ASSERT_TRUE(Await([&] { return UnreadBytes(rig.wake.read_fd()) > 0; }));
   rig.Fetch(false);
   const std::string output = rig.pty.Output();
   EXPECT_NE(output.find("\x1b[?1049h"), std::string::npos);
