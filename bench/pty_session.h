@@ -38,6 +38,11 @@ class PtySession {
   const testing::TerminalModel& terminal() const { return terminal_; }
 
   void Type(std::string_view keys);
+  // The terminal window made `columns` x `rows`: the program gets SIGWINCH.
+  void Resize(int columns, int rows);
+  // The running program's peak resident memory so far (VmHWM), in KiB; -1
+  // when it cannot be read.
+  long PeakResidentKiB() const;
   // Reads what the program writes until `done` holds (true) or `timeout`
   // passes (false).
   template <typename Done>
