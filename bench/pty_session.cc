@@ -117,7 +117,7 @@ bool PtySession::ReadSome(BenchClock::time_point end) {
   output_ += chunk;
   terminal_.Feed(chunk);
   const size_t query = output_.find(kDeviceAttributesQuery, answered_);
-  if (query != std::string::npos) {
+  if (query != std::string::npos && answering_) {
     WriteAll(master_, kDeviceAttributesReply);
     answered_ = query + 1;
   }

@@ -108,6 +108,8 @@ printf '%-44s %s\n' "start to menu, monochrome (median)" \
   "$(value startup_to_menu_monochrome_median)"
 printf '%-44s %s\n' "start to picture, colour (median)" \
   "$(value startup_to_picture_colour_median)"
+printf '%-44s %s\n' "start to picture, silent terminal (median)" \
+  "$(value startup_to_picture_silent_terminal_median)"
 printf '%-44s %s\n' "picture key to menu, colour (median)" \
   "$(value picture_key_to_menu_colour_median)"
 for peer in dialog whiptail; do
