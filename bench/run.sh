@@ -67,7 +67,7 @@ else
   skip web_page "the site is not built (emscripten, node or web/node_modules missing) or chromium is missing"
 fi
 
-# The summary: the figures the issue asks for, side by side with the peer.
+# The summary: the figures the README gives, side by side with the peers.
 value() {
   local line
   for line in "${figures[@]}"; do
