@@ -57,6 +57,13 @@ bool MeasureList(PtySession& session, const ListRoute& route,
                   route.name, mode, least.runs);
       return false;
     }
+    // The program's own bytes are one way to make the move: a least above
+    // them is no least.
+    if (static_cast<size_t>(bytes) < least.bytes) {
+      std::printf("%s_%s_%s: failed (%ld bytes, below the least %zu)\n",
+                  move.figure, route.name, mode, bytes, least.bytes);
+      return false;
+    }
     std::printf("%s_%s_%s: %ld bytes (least %zu, %.2fx)\n", move.figure,
                 route.name, mode, bytes, least.bytes,
                 static_cast<double>(bytes) / least.bytes);
