@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -16,6 +18,7 @@ namespace {
 
 using ::quirnaldo::testing::Await;
 using ::quirnaldo::testing::PseudoTerminal;
+using ::quirnaldo::testing::SleepsInSystemCall;
 using ::quirnaldo::testing::UnreadBytes;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
@@ -57,6 +60,15 @@ class Later {
  private:
   std::thread thread_;
 };
+
+// The thread waits in the kernel: for the terminal to take output (ppoll),
+// or, should the output have gone through, for keys.
+bool Asleep(pid_t thread) {
+#ifdef SYS_poll
+  if (SleepsInSystemCall(thread, SYS_poll)) return true;
+#endif
+  return SleepsInSystemCall(thread, SYS_ppoll);
+}
 
 double CpuSeconds() {
   rusage usage{};
@@ -220,6 +232,7 @@ TEST(TerminalKeySourceTest, ResizeDuringAFrameIsRedrawnBeforeTheNextKey) {
     const char* first_row;  // where the centred screen's row 1 starts
   };
   const Size sizes[] = {{100, 30, "\x1b[3;11H"}, {90, 27, "\x1b[2;6H"}};
+  const pid_t fetching = gettid();
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
     const Size& size = sizes[round % 2];
@@ -229,7 +242,9 @@ TEST(TerminalKeySourceTest, ResizeDuringAFrameIsRedrawnBeforeTheNextKey) {
     rig.pty.FillOutput();
     std::string after_resize;
     {
-      Later resize(milliseconds(100), [&] {
+      Later resize(milliseconds(0), [&] {
+        // The resize comes once the frame's write waits for the terminal.
+        EXPECT_TRUE(Await([&] { return Asleep(fetching); }));
         rig.pty.SetSize(size.columns, size.rows);
         kill(getpid(), SIGWINCH);
         after_resize = rig.pty.OutputUntil(size.first_row);
