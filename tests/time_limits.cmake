@@ -3,9 +3,13 @@
 # own get QUIRNALDO_TEST_TIMEOUT seconds once the folder has been read;
 # gtest_discover_tests passes its limit itself.
 set(QUIRNALDO_TEST_TIMEOUT 120)
-# The in-memory suite's cases take milliseconds, the slowest a few seconds
-# (under the sanitizers some ten times more).
-set(QUIRNALDO_UNIT_TEST_TIMEOUT 60)
+# The in-memory suite's cases take milliseconds, the slowest a few seconds;
+# under the sanitizers the slowest took 37 s (a 10 MB field quoted).
+if(QUIRNALDO_SANITIZE)
+  set(QUIRNALDO_UNIT_TEST_TIMEOUT 180)
+else()
+  set(QUIRNALDO_UNIT_TEST_TIMEOUT 60)
+endif()
 
 function(quirnaldo_limit_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
