@@ -11,9 +11,9 @@
 #include "bench/list_walk.h"
 #include "bench/rendered_run.h"
 #include "console/fatal_error.h"
-#include "platform/attribute_style.h"
-#include "platform/frame_writer.h"
-#include "platform/pc_palette.h"
+#include "vt/attribute_style.h"
+#include "vt/frame_writer.h"
+#include "vt/pc_palette.h"
 
 namespace quirnaldo {
 namespace {

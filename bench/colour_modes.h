@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/attribute_style.h"
+#include "vt/attribute_style.h"
 
 namespace quirnaldo {
 

@@ -13,8 +13,8 @@
 #include "console/fatal_error.h"
 #include "console/key_reader.h"
 #include "console/text_screen.h"
-#include "platform/attribute_style.h"
-#include "platform/renderer.h"
+#include "vt/attribute_style.h"
+#include "vt/renderer.h"
 
 namespace quirnaldo {
 namespace {

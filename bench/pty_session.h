@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/platform/terminal_model.h"
+#include "tests/vt/terminal_model.h"
 
 namespace quirnaldo {
 

@@ -9,7 +9,7 @@
 
 #include "console/key.h"
 #include "fuzz_input.h"
-#include "platform/key_decoder.h"
+#include "vt/key_decoder.h"
 
 namespace quirnaldo::fuzz {
 namespace {

@@ -15,9 +15,8 @@ endif()
 # Failures are exceptions, so they must work in WebAssembly too.
 add_compile_options(-fexceptions)
 
-# The terminal's own files have no place in a page.
-list(FILTER QUIRNALDO_SOURCES EXCLUDE REGEX
-     ".*/src/platform/(terminal|wake_pipe|graphics_probe|terminfo|command_line)[^/]*$")
+# The terminal host has no place in a page.
+list(FILTER QUIRNALDO_SOURCES EXCLUDE REGEX ".*/src/platform/.*")
 add_library(quirnaldo_core STATIC ${QUIRNALDO_SOURCES})
 target_include_directories(quirnaldo_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
 

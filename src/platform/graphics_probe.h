@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/picture_output.h"
+#include "vt/picture_output.h"
 
 namespace quirnaldo {
 

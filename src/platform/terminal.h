@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "platform/picture_output.h"
 #include "platform/terminal_signals.h"
+#include "vt/terminal_geometry.h"
 
 namespace quirnaldo {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/text_screen.h"
-#include "platform/attribute_style.h"
+#include "vt/attribute_style.h"
 
 namespace quirnaldo {
 

@@ -14,7 +14,6 @@
 #include "console/text_screen.h"
 #include "platform/command_line.h"
 #include "platform/graphics_probe.h"
-#include "platform/renderer.h"
 #include "platform/standard_descriptors.h"
 #include "platform/start_hints.h"
 #include "platform/terminal.h"
@@ -23,6 +22,7 @@
 #include "platform/terminal_signals.h"
 #include "platform/terminfo.h"
 #include "platform/wake_pipe.h"
+#include "vt/renderer.h"
 
 namespace quirnaldo {
 

@@ -11,10 +11,10 @@
 #include "console/key_reader.h"
 #include "console/text_screen.h"
 #include "platform/graphics_probe.h"
-#include "platform/renderer.h"
 #include "platform/terminal.h"
-#include "platform/timed_key_decoder.h"
 #include "platform/wake_pipe.h"
+#include "vt/renderer.h"
+#include "vt/timed_key_decoder.h"
 
 namespace quirnaldo {
 

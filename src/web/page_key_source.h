@@ -10,8 +10,8 @@
 
 #include "console/key_reader.h"
 #include "console/text_screen.h"
-#include "platform/renderer.h"
-#include "platform/timed_key_decoder.h"
+#include "vt/renderer.h"
+#include "vt/timed_key_decoder.h"
 
 namespace quirnaldo {
 

@@ -8,7 +8,7 @@
 #include "console/file_notes.h"
 #include "console/key_reader.h"
 #include "console/text_screen.h"
-#include "platform/renderer.h"
+#include "vt/renderer.h"
 #include "web/page.h"
 #include "web/page_key_source.h"
 

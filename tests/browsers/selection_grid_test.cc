@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "browsers/list_grids.h"
-#include "platform/renderer.h"
-#include "platform/terminal_model.h"
 #include "support/display_modes.h"
 #include "support/scripted_keys.h"
 #include "support/test_keys.h"
+#include "vt/renderer.h"
+#include "vt/terminal_model.h"
 
 namespace quirnaldo {
 namespace {

@@ -4,8 +4,8 @@
 #include <poll.h>
 
 #include "platform/pseudo_terminal.h"
-#include "platform/terminal_model.h"
 #include "platform/terminal_modes.h"
+#include "vt/terminal_model.h"
 
 namespace quirnaldo {
 namespace {

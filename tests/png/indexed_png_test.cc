@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/fatal_error.h"
-#include "platform/pc_palette.h"
 #include "png/png_reader.h"
+#include "vt/pc_palette.h"
 
 namespace quirnaldo {
 namespace {

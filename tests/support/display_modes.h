@@ -6,7 +6,7 @@
 #define QUIRNALDO_TESTS_SUPPORT_DISPLAY_MODES_H_
 
 #include "console/text_screen.h"
-#include "platform/attribute_style.h"
+#include "vt/attribute_style.h"
 
 namespace quirnaldo::testing {
 

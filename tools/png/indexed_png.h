@@ -7,7 +7,7 @@
 #include <string>
 
 #include "indexed_image.h"
-#include "platform/pc_palette.h"
+#include "vt/pc_palette.h"
 
 namespace quirnaldo {
 

@@ -21,11 +21,11 @@
 #include "console_font_path.h"
 #include "cp437_font.h"
 #include "indexed_png.h"
-#include "platform/pc_palette.h"
 #include "psf_font.h"
 #include "screen_raster.h"
 #include "shot_list.h"
 #include "take_shot.h"
+#include "vt/pc_palette.h"
 
 namespace quirnaldo::screenshots {
 namespace {
