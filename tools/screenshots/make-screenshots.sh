@@ -9,7 +9,8 @@
 # lead to it, and writes what the screen then shows into docs/images/:
 # menu.png, fruit-list.png, fruit-page.png and element-profile.png (the
 # list of pictures and their keys is tools/screenshots/shot_list.h), and
-# the web page's web-desktop.png and web-phone.png (page_shots.mjs). Run it
+# the web page's web-desktop.png and web-phone.png and the book's
+# book-home.png and book-fruit.png (page_shots.mjs). Run it
 # after a change to a screen and commit the pictures.
 #
 # With --check it writes nothing into docs/images/: it makes the pictures in
@@ -36,7 +37,8 @@ bash "$source_dir/tools/install-deps.sh"
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S "$source_dir" -B "$build_dir" -G Ninja
 fi
-cmake --build "$build_dir" --target quirnaldo-screenshots quirnaldo_data
+cmake --build "$build_dir" --target quirnaldo-screenshots quirnaldo_data \
+  quirnaldo_book
 
 font_option=()
 if [ -n "${QUIRNALDO_CONSOLE_FONT:-}" ]; then
@@ -55,7 +57,8 @@ page_shots() {
     echo "page screenshots skipped: they need emscripten and chromium" >&2
     return 0
   fi
-  bash "$source_dir/web/build-site.sh" "$source_dir" "$build_dir/web" "$build_dir/data"
+  bash "$source_dir/web/build-site.sh" "$source_dir" "$build_dir/web" "$build_dir/data" \
+    2 "$build_dir/book/libro"
   node "$source_dir/tools/screenshots/page_shots.mjs" "$build_dir/web/site" "$1"
 }
 
