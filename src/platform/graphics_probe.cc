@@ -71,6 +71,7 @@ GraphicsAnswer ProbeGraphics(Terminal& terminal, bool ask_cell_size) {
     if (got <= 0) break;
     replies.append(bytes, static_cast<size_t>(got));
   }
+  answer.input = replies;
   answer.cell = TakeCellSizeReply(replies);
   answer.protocol = ChooseGraphics(replies);
   return answer;

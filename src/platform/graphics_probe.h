@@ -26,6 +26,9 @@ struct CellSize {
 struct GraphicsAnswer {
   GraphicsProtocol protocol = GraphicsProtocol::kHalfBlocks;
   std::optional<CellSize> cell;
+  // Every byte read during the wait, the replies and keys typed meanwhile
+  // alike, for the key decoder, which drops the replies.
+  std::string input;
 };
 
 // What is sent: the cell-size request (CSI 16 t) when wanted, then the

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "console/console.h"
 #include "console/key_reader.h"
@@ -76,11 +77,13 @@ int RunInTerminal(ConsoleProgram program,
   FileNotes files;
   try {
     terminal.Enter();
-    const GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
+    GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
     Renderer renderer(ChooseColourMode(kind, environment), graphics.protocol);
     TextScreen screen(kind);
     TerminalKeySource source(terminal, screen, renderer, wake,
                              graphics.cell.value_or(kDefaultCell));
+    // A key typed while the program waited for the replies is kept.
+    source.TakeEarlyInput(std::move(graphics.input));
     renderer.SetGeometry(source.Geometry());
     KeyReader keys(source);
     Console console{screen, keys, files};
