@@ -10,7 +10,7 @@ import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
-import { pageText } from './src/texts.js';
+import { SCREEN_KEYS, SCREEN_READER_LABEL, pageText } from './src/texts.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const FONT_FILE = 'quirnaldo-mono.woff2';
@@ -71,6 +71,22 @@ async function bundle(entry, extra) {
   return result.outputFiles;
 }
 
+// The on-screen keys and the switch's label written into the page, so
+// that they are laid out from the first paint and nothing moves when the
+// script starts.
+function withControls(html) {
+  const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
+  const buttons = SCREEN_KEYS.map((key) => `<button type="button" aria-label="${escape(key.name)}">` +
+                                          `${escape(key.label)}</button>`).join('');
+  const keys = '<nav id="keys" aria-label="Tasti"></nav>';
+  const label = '<input type="checkbox" id="screen-reader"> </label>';
+  if (!html.includes(keys) || !html.includes(label)) {
+    throw new Error('index.html has no place for the keys or the switch\'s label');
+  }
+  return html.replace(keys, keys.replace('></nav>', `>${buttons}</nav>`))
+    .replace(label, `<input type="checkbox" id="screen-reader"> ${escape(SCREEN_READER_LABEL)}</label>`);
+}
+
 // Inside an inline <script>, "</script" would end it early.
 function inlineScript(code) {
   return code.replaceAll('</script', '<\\/script');
@@ -95,7 +111,7 @@ async function main() {
   mkdirSync(site, { recursive: true });
 
   const fontPath = path.join(site, FONT_FILE);
-  const html = readFileSync(path.join(here, 'src', 'index.html'), 'utf8');
+  const html = withControls(readFileSync(path.join(here, 'src', 'index.html'), 'utf8'));
   const htmlText = html.replace(/<[^>]*>/g, '');
   const cp437 = execFileSync(python,
                             [path.join(here, 'subset_font.py'), font, glyphs, fontPath,

@@ -9,7 +9,7 @@ import { measureGlyphs } from './glyph_widths.js';
 import { ScreenReading } from './screen_reading.js';
 import { exposeForTests } from './test_hook.js';
 import {
-  ENDED_LINES, KEYBOARD_LABEL, NOT_LOADED_LINES, SCREEN_KEYS, SCREEN_READER_LABEL,
+  ENDED_LINES, KEYBOARD_LABEL, NOT_LOADED_LINES, SCREEN_KEYS,
 } from './texts.js';
 
 const FONT_FAMILY = 'Quirnaldo Mono';
@@ -58,26 +58,22 @@ async function loadImages(term) {
   return ImageAddon !== null;
 }
 
-function makeScreenKeys(container, send) {
-  for (const key of SCREEN_KEYS) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = key.label;
-    button.setAttribute('aria-label', key.name);
+// The on-screen keys, written into the page by the build in the order of
+// SCREEN_KEYS.
+function wireScreenKeys(container, send) {
+  container.querySelectorAll('button').forEach((button, index) => {
     // A tap must not take the keyboard away from the terminal.
     button.addEventListener('mousedown', (event) => event.preventDefault());
-    button.addEventListener('click', () => send(key.data));
-    container.append(button);
-  }
+    button.addEventListener('click', () => send(SCREEN_KEYS[index].data));
+  });
 }
 
 // Once ticked or unticked, the keys go back to the program.
-function makeScreenReaderSwitch(input, label, term) {
+function makeScreenReaderSwitch(input, term) {
   const reading = new ScreenReading(term, {
     view: document.getElementById('screen-text'),
     announcer: document.getElementById('announcer'),
   });
-  label.append(SCREEN_READER_LABEL);
   input.addEventListener('change', () => {
     reading.setEnabled(input.checked);
     term.focus();
@@ -114,15 +110,12 @@ function nextTask() {
 async function start(loader) {
   document.getElementById('not-started').remove();
   const area = document.getElementById('screen-area');
-  // The keys and the switch take their place before the screen is fitted
-  // to what they leave: nothing moves after. Keys typed before the first
-  // run wait for it.
+  // Keys typed before the first run wait for it.
   const early = [];
   let send = (data) => early.push(data);
-  makeScreenKeys(document.getElementById('keys'), (data) => send(data));
+  wireScreenKeys(document.getElementById('keys'), (data) => send(data));
   const term = createTerminal(document.getElementById('terminal'));
-  makeScreenReaderSwitch(document.getElementById('screen-reader'),
-                         document.getElementById('screen-reader-label'), term);
+  makeScreenReaderSwitch(document.getElementById('screen-reader'), term);
   let host = null;
   const refit = () => {
     const box = area.getBoundingClientRect();
