@@ -24,9 +24,8 @@ std::string SgrFor(ColourMode mode, uint8_t attribute) {
   if (mode == ColourMode::kMonochrome) {
     return StyleChange(mode, std::nullopt, attribute);
   }
-  const bool truecolour = mode == ColourMode::kTrueColour;
-  return "\x1b[" + ColourParameters(attribute & 0x0F, true, truecolour) + ";" +
-         ColourParameters(attribute >> 4, false, truecolour) + "m";
+  return "\x1b[" + ColourParameters(attribute & 0x0F, true, mode) + ";" +
+         ColourParameters(attribute >> 4, false, mode) + "m";
 }
 
 size_t LeastSpanBytes(ColourMode mode, const ShownFrame& frame,

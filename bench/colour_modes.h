@@ -1,5 +1,5 @@
-// The three ways the renderer presents colour, each with the name its
-// figures carry, and the main of a measurement taken in all three.
+// The four ways the renderer presents colour, each with the name its
+// figures carry, and the main of a measurement taken in all four.
 #ifndef QUIRNALDO_BENCH_COLOUR_MODES_H_
 #define QUIRNALDO_BENCH_COLOUR_MODES_H_
 
@@ -14,8 +14,9 @@ struct NamedColourMode {
   const char* name;
 };
 
-inline constexpr std::array<NamedColourMode, 3> kColourModes = {{
+inline constexpr std::array<NamedColourMode, 4> kColourModes = {{
     {ColourMode::kTrueColour, "truecolour"},
+    {ColourMode::kPalette256, "palette256"},
     {ColourMode::kAnsi16, "ansi16"},
     {ColourMode::kMonochrome, "monochrome"},
 }};

@@ -69,7 +69,10 @@ void TellAboutFiles(const FileNotes& files) {
 }
 
 int RunInTerminal(ConsoleProgram program,
-                  const TerminalEnvironment& environment, DisplayKind kind) {
+                  const TerminalEnvironment& environment,
+                  const TerminalDescription& description) {
+  const DisplayKind kind =
+      ChooseDisplayKind(environment, description.max_colors);
   WakePipe wake;
   TerminalSignals signals(wake.write_fd());
   Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
@@ -77,7 +80,9 @@ int RunInTerminal(ConsoleProgram program,
   try {
     terminal.Enter();
     const GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
-    Renderer renderer(ChooseColourMode(kind, environment), graphics.protocol);
+    Renderer renderer(
+        ChooseColourMode(kind, environment, description.max_colors),
+        graphics.protocol);
     TextScreen screen(kind);
     TerminalKeySource source(terminal, screen, renderer, wake,
                              graphics.cell.value_or(kDefaultCell));
@@ -127,8 +132,7 @@ int RunTerminalHost(int argc, char** argv, const char* version,
   if (RefuseCursorlessTerminal(environment, description)) {
     return kUsageExitStatus;
   }
-  return RunInTerminal(program, environment,
-                       ChooseDisplayKind(environment, description.max_colors));
+  return RunInTerminal(program, environment, description);
 }
 
 }  // namespace quirnaldo

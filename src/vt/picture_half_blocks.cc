@@ -65,8 +65,8 @@ int Vote(const PictureMemory& picture, const ColorCounts& frequency, Span xs,
 // Writes cells, sending SGR only for the colours that change.
 class CellWriter {
  public:
-  CellWriter(std::string& out, bool truecolor)
-      : out_(out), truecolor_(truecolor) {}
+  CellWriter(std::string& out, ColourMode colours)
+      : out_(out), colours_(colours) {}
 
   void Background(int color) { SetColors(-1, color); }
 
@@ -85,19 +85,19 @@ class CellWriter {
   void SetColors(int foreground, int background) {
     std::string parameters;
     if (foreground >= 0 && foreground != foreground_) {
-      parameters = ColourParameters(foreground, true, truecolor_);
+      parameters = ColourParameters(foreground, true, colours_);
       foreground_ = foreground;
     }
     if (background != background_) {
       if (!parameters.empty()) parameters += ';';
-      parameters += ColourParameters(background, false, truecolor_);
+      parameters += ColourParameters(background, false, colours_);
       background_ = background;
     }
     if (!parameters.empty()) out_ += "\x1b[" + parameters + "m";
   }
 
   std::string& out_;
-  bool truecolor_;
+  ColourMode colours_;
   int foreground_ = -1;
   int background_ = -1;
 };
@@ -138,10 +138,11 @@ HalfBlockCells HalfCellColors(const PictureMemory& picture,
 }
 
 std::string HalfBlockPicture(const PictureMemory& picture,
-                             const TerminalGeometry& geometry, bool truecolor) {
+                             const TerminalGeometry& geometry,
+                             ColourMode colours) {
   const HalfBlockCells cells = HalfCellColors(picture, geometry);
   std::string out = "\x1b[0m";
-  CellWriter writer(out, truecolor);
+  CellWriter writer(out, colours);
   // The clear paints the margins in the picture's background, as the
   // terminal clears in the current colours; the picture's cells follow.
   writer.Background(picture.PcColor(0));

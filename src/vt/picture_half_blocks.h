@@ -31,7 +31,8 @@ HalfBlockCells HalfCellColors(const PictureMemory& picture,
 // The terminal bytes that clear the terminal in the picture's background
 // and draw the picture's cells.
 std::string HalfBlockPicture(const PictureMemory& picture,
-                             const TerminalGeometry& geometry, bool truecolor);
+                             const TerminalGeometry& geometry,
+                             ColourMode colours);
 
 }  // namespace quirnaldo
 

@@ -61,16 +61,16 @@ bool KittyAnsweredOk(std::string_view replies) {
 }  // namespace
 
 std::string DrawPicture(const PictureMemory& picture, GraphicsProtocol protocol,
-                        const TerminalGeometry& geometry, bool truecolor) {
+                        const TerminalGeometry& geometry, ColourMode colours) {
   switch (protocol) {
     case GraphicsProtocol::kSixel:
-      return SixelPicture(picture, geometry, truecolor);
+      return SixelPicture(picture, geometry, colours);
     case GraphicsProtocol::kKitty:
-      return KittyPicture(picture, geometry, truecolor);
+      return KittyPicture(picture, geometry, colours);
     case GraphicsProtocol::kHalfBlocks:
       break;
   }
-  return HalfBlockPicture(picture, geometry, truecolor);
+  return HalfBlockPicture(picture, geometry, colours);
 }
 
 std::string_view ErasePicture(GraphicsProtocol protocol) {

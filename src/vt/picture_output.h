@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/picture_memory.h"
+#include "vt/attribute_style.h"
 #include "vt/terminal_geometry.h"
 
 namespace quirnaldo {
@@ -32,11 +33,11 @@ PicturePlacement FitPicture(GraphicsProtocol protocol,
                             const TerminalGeometry& geometry);
 
 // The bytes that draw the whole picture, as large as the terminal allows at
-// its 4:3 shape, centred. With `truecolor` the exact palette colours are
-// used, else the 16 ANSI colours. Clears the terminal first; leaves the
-// cursor position undefined.
+// its 4:3 shape, centred. The margins, and half blocks, take their colours
+// from `colours`; sixel and kitty pixels are always the exact palette.
+// Clears the terminal first; leaves the cursor position undefined.
 std::string DrawPicture(const PictureMemory& picture, GraphicsProtocol protocol,
-                        const TerminalGeometry& geometry, bool truecolor);
+                        const TerminalGeometry& geometry, ColourMode colours);
 
 // What removes a drawn picture from the terminal when text comes back: the
 // kitty images stay above the text until they are deleted; sixels and half

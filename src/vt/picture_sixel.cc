@@ -83,9 +83,9 @@ void AppendBand(std::string& out, const std::vector<uint8_t>& pixels, int width,
 }  // namespace
 
 std::string SixelPicture(const PictureMemory& picture,
-                         const TerminalGeometry& geometry, bool truecolor) {
+                         const TerminalGeometry& geometry, ColourMode colours) {
   std::string out = "\x1b[0m\x1b[" +
-                    ColourParameters(picture.PcColor(0), false, truecolor) +
+                    ColourParameters(picture.PcColor(0), false, colours) +
                     "m\x1b[2J";
   const PictureBox box = BoxFor(GraphicsProtocol::kSixel, geometry);
   if (box.width > 0) {

@@ -14,7 +14,7 @@ namespace quirnaldo {
 // over whole cells from its top-left cell, above the last row so that the
 // terminal never scrolls.
 std::string SixelPicture(const PictureMemory& picture,
-                         const TerminalGeometry& geometry, bool truecolor);
+                         const TerminalGeometry& geometry, ColourMode colours);
 
 }  // namespace quirnaldo
 

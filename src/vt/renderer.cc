@@ -186,8 +186,7 @@ void Renderer::DrawPictureFrame(const TextScreen& screen,
   }
   writer_.Control(kHideCursor);
   cursor_shown_ = false;
-  writer_.Opaque(DrawPicture(screen.picture(), graphics_, geometry_,
-                             colours_ == ColourMode::kTrueColour));
+  writer_.Opaque(DrawPicture(screen.picture(), graphics_, geometry_, colours_));
   for (int row = 0; row < TextScreen::kRows; ++row) {
     const Cell* cells = &screen.cells()[row * TextScreen::kColumns];
     int end = TextScreen::kColumns;

@@ -272,6 +272,35 @@ case $case_name in
     keys 8
     expect_restored 0
     ;;
+  palette_256)
+    # TERM=xterm-256color without COLORTERM: the 256-colour palette, brown
+    # its entry 130 (#AF5F00), not the terminal's yellow. The picture in
+    # half blocks shows it, then the bars of lists 3 (green on brown) and 5
+    # (cyan on brown).
+    launcher="env TERM=xterm-256color" run_program
+    wait_until "the picture" bash -c "tmux -L '$socket' capture-pane -p -e -t e2e | grep -q '▀'"
+    picture=$(capture_colours)
+    grep -qE $'\e''\[([0-9;]*;)?[34]8;5;130[;m]' <<<"$picture" ||
+      fail "no brown (130) in the picture"
+    grep -qE $'\e''\[([0-9;]*;)?(33|43)[;m]' <<<"$picture" &&
+      fail "the picture uses the terminal's yellow"
+    keys x
+    wait_for_menu
+    keys 3
+    wait_until "list 3" screen_has "Elenco  Caratteristiche"
+    expect_colours 6 5 38 "fg=c34 bg=c130"
+    expect_colours 7 5 38 "fg=c227 bg=c34"
+    keys m
+    wait_for_menu
+    keys 5
+    wait_until "list 5" screen_has "1) Arsenico"
+    expect_colours 8 7 24 "fg=c37 bg=c130"
+    expect_colours 9 7 24 "fg=c227 bg=c37"
+    keys m
+    wait_for_menu
+    keys 8
+    expect_restored 0
+    ;;
   monochrome_bar)
     # Without colours the bar shows in reverse video and the yellow entries
     # in bold; an entry the bar leaves looks as it did before the bar came.

@@ -249,7 +249,7 @@ std::vector<KittyCommand> KittyCommands(const std::string& out) {
 
 // A small terminal for the half-block output: cursor moves, clears, SGR
 // colours and printed characters. Colours are kept as their SGR spelling
-// ("rgb 170 0 0", "ansi 1"); redundant SGR is counted.
+// ("rgb 170 0 0", "index 130", "ansi 1"); redundant SGR is counted.
 struct TermCell {
   std::string glyph = " ";
   std::string fg, bg;
@@ -269,6 +269,10 @@ struct Terminal {
     const int code = p[i];
     if (code == 38 || code == 48) {
       fg = code == 38;
+      if (p[i + 1] == 5) {
+        i += 3;
+        return "index " + std::to_string(p[i - 1]);
+      }
       EXPECT_EQ(p[i + 1], 2);
       std::string rgb = "rgb " + std::to_string(p[i + 2]) + " " +
                         std::to_string(p[i + 3]) + " " +
@@ -460,7 +464,9 @@ TEST(FitPictureTest, HugeTerminalsGetAPictureOfBoundedSize) {
       EXPECT_LE(p.width, c.most_width);
       EXPECT_LE(p.height, c.most_height);
       EXPECT_GE(p.width, c.most_width * 11 / 12);
-      EXPECT_LE(DrawPicture(picture, c.protocol, g, true).size(), c.most_bytes);
+      EXPECT_LE(
+          DrawPicture(picture, c.protocol, g, ColourMode::kTrueColour).size(),
+          c.most_bytes);
     }
   }
 }
@@ -472,7 +478,8 @@ TEST(DrawPictureTest, DegenerateTerminalsGetOnlyTheClear) {
     for (TerminalGeometry g :
          {TerminalGeometry{0, 0, 8, 16}, TerminalGeometry{-1, 25, 8, 16},
           TerminalGeometry{80, -2, 0, 0}}) {
-      const std::string out = DrawPicture(picture, protocol, g, true);
+      const std::string out =
+          DrawPicture(picture, protocol, g, ColourMode::kTrueColour);
       ExpectOnlyEscapeControls(out);
       EXPECT_EQ(out.find("\x1bP"), std::string::npos);
       EXPECT_EQ(out.find("a=T"), std::string::npos);
@@ -488,7 +495,8 @@ TEST(DrawPictureTest, DegenerateTerminalsGetOnlyTheClear) {
 TEST(SixelPictureTest, DecodesToThePicturePixelsAtWholeFactors) {
   const PictureMemory picture = NoisePicture();
   const TerminalGeometry g{200, 76, 8, 16};
-  const std::string out = DrawPicture(picture, kSixel, g, true);
+  const std::string out =
+      DrawPicture(picture, kSixel, g, ColourMode::kTrueColour);
   ExpectOnlyEscapeControls(out);
   const SixelImage image = DecodeSixel(out);
   EXPECT_EQ(image.aspect_numerator, 1);
@@ -513,8 +521,8 @@ TEST(SixelPictureTest, DecodesToThePicturePixelsAtWholeFactors) {
 TEST(SixelPictureTest, ScalesBetweenWholeFactorsByNearestNeighbour) {
   const PictureMemory picture =
       MakePicture([](int x, int y) { return (x >= 160) + 2 * (y >= 100); });
-  const std::string out =
-      DrawPicture(picture, kSixel, TerminalGeometry{80, 25, 8, 16}, false);
+  const std::string out = DrawPicture(
+      picture, kSixel, TerminalGeometry{80, 25, 8, 16}, ColourMode::kAnsi16);
   const SixelImage image = DecodeSixel(out);
   EXPECT_EQ(LastCursorMove(out, image.start), (std::pair{1, 9}));
   ASSERT_EQ(image.width, 512);
@@ -534,7 +542,8 @@ TEST(SixelPictureTest, MarginsShowTheBackgroundAndTheImageLeavesTheLastRow) {
        {TerminalGeometry{80, 25, 8, 16}, TerminalGeometry{132, 43, 9, 17},
         TerminalGeometry{50, 40, 10, 20}}) {
     SCOPED_TRACE(::testing::Message() << g.columns << "x" << g.rows);
-    const std::string out = DrawPicture(picture, kSixel, g, false);
+    const std::string out =
+        DrawPicture(picture, kSixel, g, ColourMode::kAnsi16);
     const SixelImage image = DecodeSixel(out);
     const auto move = LastCursorMove(out, image.start);
     ASSERT_TRUE(move);
@@ -565,7 +574,8 @@ TEST(SixelPictureTest, MarginsShowTheBackgroundAndTheImageLeavesTheLastRow) {
 TEST(KittyPictureTest, Base64DecodesToTheScaledPixels) {
   const PictureMemory picture = NoisePicture();
   const std::string out =
-      DrawPicture(picture, kKitty, TerminalGeometry{200, 75, 8, 16}, true);
+      DrawPicture(picture, kKitty, TerminalGeometry{200, 75, 8, 16},
+                  ColourMode::kTrueColour);
   ExpectOnlyEscapeControls(out);
   std::vector<KittyCommand> commands = KittyCommands(out);
   ASSERT_GE(commands.size(), 2u);
@@ -611,8 +621,8 @@ TEST(KittyPictureTest, Base64DecodesToTheScaledPixels) {
 // it and 6 after.
 TEST(KittyPictureTest, CoversWholeCellsWithTheMarginInTheBackground) {
   const PictureMemory picture = MakePicture([](int, int) { return 3; });
-  const std::string out =
-      DrawPicture(picture, kKitty, TerminalGeometry{80, 25, 8, 16}, false);
+  const std::string out = DrawPicture(
+      picture, kKitty, TerminalGeometry{80, 25, 8, 16}, ColourMode::kAnsi16);
   const std::vector<KittyCommand> commands = KittyCommands(out);
   ASSERT_GE(commands.size(), 2u);
   EXPECT_EQ(commands[1].keys.at("c"), "68");
@@ -637,8 +647,8 @@ TEST(KittyPictureTest, CoversWholeCellsWithTheMarginInTheBackground) {
 // Half blocks
 
 Terminal ShowHalfBlocks(const PictureMemory& picture, TerminalGeometry g,
-                        bool truecolor) {
-  const std::string out = DrawPicture(picture, kHalf, g, truecolor);
+                        ColourMode colours) {
+  const std::string out = DrawPicture(picture, kHalf, g, colours);
   ExpectOnlyEscapeControls(out);
   Terminal terminal(g.rows, g.columns);
   terminal.Run(out);
@@ -656,7 +666,8 @@ std::pair<std::string, std::string> Halves(const TermCell& cell) {
 TEST(HalfBlockPictureTest, ASingleRedPixelInGreenKeepsARedCell) {
   const PictureMemory picture =
       MakePicture([](int x, int y) { return x == 150 && y == 101 ? 2 : 1; });
-  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, true);
+  Terminal t =
+      ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kTrueColour);
   // The picture spans columns 8-73 and half rows 0-49: x 150 falls near
   // column 8 + 150 * 66 / 320, y 101 in half row 101 / 4 = 25, the top of
   // row 13.
@@ -678,7 +689,8 @@ TEST(HalfBlockPictureTest, ASingleRedPixelInGreenKeepsARedCell) {
 
 TEST(HalfBlockPictureTest, UniformCellsAreBlanksAndMarginsTheBackground) {
   const PictureMemory picture = MakePicture([](int, int) { return 1; });
-  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, true);
+  Terminal t =
+      ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kTrueColour);
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       const TermCell& cell = t.At(row, column);
@@ -697,7 +709,8 @@ TEST(HalfBlockPictureTest, ThinLinesSurviveTheReduction) {
     if (x < 40) return 0;  // a black area
     return 1;
   });
-  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, true);
+  Terminal t =
+      ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kTrueColour);
   const int line_row = 1 + 77 / 8;
   const bool line_in_top = (77 % 8) < 4;
   // The line down: one column, near 8 + 101 * 66 / 320, brown in every row.
@@ -730,12 +743,25 @@ TEST(HalfBlockPictureTest, SixteenColoursUseTheAnsiOrder) {
     return y < 100 ? (x < 160 ? 1 : 2) : (x < 160 ? 3 : 0);
   });
   picture.SetColors(1, 0);
-  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, false);
+  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kAnsi16);
   EXPECT_EQ(Halves(t.At(3, 20)).first, "ansi 2");
   EXPECT_EQ(Halves(t.At(3, 60)).first, "ansi 1");
   EXPECT_EQ(Halves(t.At(20, 20)).first, "ansi 3");
   EXPECT_EQ(Halves(t.At(20, 60)).first, "ansi 4");
   EXPECT_EQ(Halves(t.At(20, 2)).first, "ansi 4") << "margin";
+}
+
+// With 256 colours the picture's brown is entry 130 (#AF5F00), not the
+// terminal's yellow; green and red their nearest entries.
+TEST(HalfBlockPictureTest, Palette256ShowsBrownAsBrown) {
+  const PictureMemory picture =
+      MakePicture([](int x, int) { return x < 100 ? 1 : (x < 200 ? 2 : 3); });
+  Terminal t =
+      ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kPalette256);
+  EXPECT_EQ(Halves(t.At(12, 15)).first, "index 34");
+  EXPECT_EQ(Halves(t.At(12, 40)).first, "index 124");
+  EXPECT_EQ(Halves(t.At(12, 65)).first, "index 130");
+  EXPECT_EQ(Halves(t.At(12, 2)).first, "index 16") << "margin";
 }
 
 // ---------------------------------------------------------------------------
@@ -751,9 +777,11 @@ TEST(PictureColorsTest, TruecolorIsTheVgaPalette) {
       {7, "38;2;170;170;170"}, {8, "38;2;85;85;85"},    {9, "38;2;85;85;255"},
       {14, "38;2;255;255;85"}, {15, "38;2;255;255;255"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ColourParameters(c.pc, true, true), c.want) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, true, ColourMode::kTrueColour), c.want)
+        << c.pc;
   }
-  EXPECT_EQ(ColourParameters(4, false, true), "48;2;170;0;0");
+  EXPECT_EQ(ColourParameters(4, false, ColourMode::kTrueColour),
+            "48;2;170;0;0");
 }
 
 TEST(PictureColorsTest, SixteenColoursMapPcToAnsi) {
@@ -767,9 +795,49 @@ TEST(PictureColorsTest, SixteenColoursMapPcToAnsi) {
                {9, "94", "104"}, {12, "91", "101"}, {14, "93", "103"},
                {15, "97", "107"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ColourParameters(c.pc, true, false), c.fg) << c.pc;
-    EXPECT_EQ(ColourParameters(c.pc, false, false), c.bg) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, true, ColourMode::kAnsi16), c.fg) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, false, ColourMode::kAnsi16), c.bg) << c.pc;
   }
+}
+
+// xterm's 256 colours: the 6x6x6 cube from 16, the grey ramp from 232.
+TEST(PictureColorsTest, ThePalette256IsXterms) {
+  const struct {
+    int index;
+    quirnaldo::Rgb rgb;
+  } cases[] = {{16, {0, 0, 0}},          {21, {0, 0, 0xFF}},
+               {59, {0x5F, 0x5F, 0x5F}}, {130, {0xAF, 0x5F, 0x00}},
+               {196, {0xFF, 0, 0}},      {231, {0xFF, 0xFF, 0xFF}},
+               {232, {8, 8, 8}},         {255, {0xEE, 0xEE, 0xEE}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Palette256Colour(c.index), c.rgb) << c.index;
+  }
+}
+
+int SquaredDistance(const quirnaldo::Rgb& a, const quirnaldo::Rgb& b) {
+  const int r = a.red - b.red, g = a.green - b.green, b2 = a.blue - b.blue;
+  return r * r + g * g + b2 * b2;
+}
+
+// Each PC colour takes the nearest fixed entry (16-255), never one of the
+// 16 the user may have redefined; brown is 130, not the ANSI yellow.
+TEST(PictureColorsTest, Palette256TakesTheNearestFixedEntry) {
+  for (int pc = 0; pc < 16; ++pc) {
+    const int chosen = kPalette256FromPc[pc];
+    ASSERT_GE(chosen, 16) << pc;
+    const int distance =
+        SquaredDistance(Palette256Colour(chosen), kVgaPalette[pc]);
+    for (int index = 16; index < 256; ++index) {
+      EXPECT_LE(distance,
+                SquaredDistance(Palette256Colour(index), kVgaPalette[pc]))
+          << "PC colour " << pc << ": entry " << index << " is nearer";
+    }
+    EXPECT_EQ(ColourParameters(pc, true, ColourMode::kPalette256),
+              "38;5;" + std::to_string(chosen));
+    EXPECT_EQ(ColourParameters(pc, false, ColourMode::kPalette256),
+              "48;5;" + std::to_string(chosen));
+  }
+  EXPECT_EQ(kPalette256FromPc[6], 130);
 }
 
 TEST(Base64Test, EncodesTheStandardVectors) {

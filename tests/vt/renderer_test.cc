@@ -11,6 +11,7 @@
 #include "console/cp437.h"
 #include "support/display_modes.h"
 #include "support/scripted_keys.h"
+#include "vt/pc_palette.h"
 #include "vt/terminal_model.h"
 
 namespace quirnaldo {
@@ -41,6 +42,9 @@ ModelStyle ExpectedStyle(ColourMode mode, uint8_t attribute) {
     case ColourMode::kTrueColour:
       return {ModelColour::Rgb(kExpectedRgb[foreground]),
               ModelColour::Rgb(kExpectedRgb[background])};
+    case ColourMode::kPalette256:
+      return {ModelColour::Indexed(kPalette256FromPc[foreground]),
+              ModelColour::Indexed(kPalette256FromPc[background])};
     case ColourMode::kAnsi16:
       return {ModelColour::Ansi(kExpectedAnsi[foreground]),
               ModelColour::Ansi(kExpectedAnsi[background])};
@@ -545,14 +549,16 @@ TEST(RendererPictureTest, PictureIsDrawnOnceAndAgainWhenItChanges) {
   screen.picture().SetColors(0, 4);
   Harness harness(ColourMode::kAnsi16);
   const TerminalGeometry geometry{80, 25, 8, 16};
-  const std::string picture = DrawPicture(
-      screen.picture(), GraphicsProtocol::kHalfBlocks, geometry, false);
+  const std::string picture =
+      DrawPicture(screen.picture(), GraphicsProtocol::kHalfBlocks, geometry,
+                  ColourMode::kAnsi16);
   const std::string first = harness.Draw(screen);
   EXPECT_NE(first.find(picture), std::string::npos);
   EXPECT_EQ(harness.Draw(screen), "");
   screen.picture().Store(100, 0x55);
-  const std::string changed = DrawPicture(
-      screen.picture(), GraphicsProtocol::kHalfBlocks, geometry, false);
+  const std::string changed =
+      DrawPicture(screen.picture(), GraphicsProtocol::kHalfBlocks, geometry,
+                  ColourMode::kAnsi16);
   EXPECT_NE(harness.Draw(screen).find(changed), std::string::npos);
   screen.picture().SetColors(0, 5);
   EXPECT_NE(harness.Draw(screen), "");
