@@ -63,6 +63,7 @@ class Renderer {
   int shown_picture_background_ = -1;
   int shown_picture_palette_ = -1;
   bool cursor_shown_ = false;
+  int shown_top_ = 0;
   uint64_t bells_rung_ = 0;
 };
 
