@@ -19,6 +19,7 @@
 #include "platform/terminal.h"
 #include "platform/terminal_environment.h"
 #include "platform/terminal_key_source.h"
+#include "platform/terminal_modes.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminfo.h"
 #include "platform/wake_pipe.h"
@@ -80,9 +81,13 @@ int RunInTerminal(ConsoleProgram program,
   try {
     terminal.Enter();
     const GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
+    // The PC's underline cursor only where the user's shape can be given
+    // back.
+    if (graphics.cursor_shape) SetCursorShapeToRestore(*graphics.cursor_shape);
     Renderer renderer(
         ChooseColourMode(kind, environment, description.max_colors),
-        graphics.protocol);
+        graphics.protocol, graphics.sixel_limit,
+        graphics.cursor_shape.has_value());
     TextScreen screen(kind);
     TerminalKeySource source(terminal, screen, renderer, wake,
                              graphics.cell.value_or(kDefaultCell));

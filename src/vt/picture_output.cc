@@ -61,10 +61,11 @@ bool KittyAnsweredOk(std::string_view replies) {
 }  // namespace
 
 std::string DrawPicture(const PictureMemory& picture, GraphicsProtocol protocol,
-                        const TerminalGeometry& geometry, ColourMode colours) {
+                        const TerminalGeometry& geometry, ColourMode colours,
+                        PixelSize sixel_limit) {
   switch (protocol) {
     case GraphicsProtocol::kSixel:
-      return SixelPicture(picture, geometry, colours);
+      return SixelPicture(picture, geometry, colours, sixel_limit);
     case GraphicsProtocol::kKitty:
       return KittyPicture(picture, geometry, colours);
     case GraphicsProtocol::kHalfBlocks:

@@ -37,8 +37,13 @@ constexpr int kTooSmallLines = 3;
 
 }  // namespace
 
-Renderer::Renderer(ColourMode colours, GraphicsProtocol graphics)
-    : colours_(colours), graphics_(graphics), writer_(colours) {}
+Renderer::Renderer(ColourMode colours, GraphicsProtocol graphics,
+                   PixelSize sixel_limit, bool sets_cursor_shape)
+    : colours_(colours),
+      graphics_(graphics),
+      sixel_limit_(sixel_limit),
+      sets_cursor_shape_(sets_cursor_shape),
+      writer_(colours) {}
 
 void Renderer::SetGeometry(const TerminalGeometry& geometry) {
   geometry_ = geometry;
@@ -66,7 +71,7 @@ void Renderer::ClearTerminal() {
   writer_.Control(ErasePicture(graphics_));
   writer_.ResetStyle();
   writer_.Control(kClearTerminal);
-  writer_.Control(kUnderlineCursor);
+  if (sets_cursor_shape_) writer_.Control(kUnderlineCursor);
   writer_.Control(kHideCursor);
   cursor_shown_ = false;
 }
@@ -197,7 +202,8 @@ void Renderer::DrawPictureFrame(const TextScreen& screen,
   }
   writer_.Control(kHideCursor);
   cursor_shown_ = false;
-  writer_.Opaque(DrawPicture(screen.picture(), graphics_, geometry_, colours_));
+  writer_.Opaque(DrawPicture(screen.picture(), graphics_, geometry_, colours_,
+                             sixel_limit_));
   for (int row = 0; row < TextScreen::kRows; ++row) {
     const Cell* cells = &screen.cells()[row * TextScreen::kColumns];
     int end = TextScreen::kColumns;

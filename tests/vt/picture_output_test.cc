@@ -10,6 +10,7 @@
 
 #include "vt/base64.h"
 #include "vt/pc_palette.h"
+#include "vt/picture_fit.h"
 
 namespace quirnaldo {
 namespace {
@@ -357,9 +358,12 @@ struct FitCase {
 
 class FitPictureTest : public ::testing::TestWithParam<FitCase> {};
 
+// A terminal that allows sixel images of any size it can show.
+constexpr PixelSize kNoSixelLimit{100000, 100000};
+
 TEST_P(FitPictureTest, PlacesThePicture) {
   const FitCase& c = GetParam();
-  EXPECT_EQ(FitPicture(c.protocol, c.geometry), c.want);
+  EXPECT_EQ(FitPicture(c.protocol, c.geometry, kNoSixelLimit), c.want);
 }
 
 constexpr auto kHalf = GraphicsProtocol::kHalfBlocks;
@@ -416,7 +420,7 @@ TEST(FitPictureTest, FitsCentredAndKeepsItsShapeEverywhere) {
           const int scale = half ? 1 : 6;
           const int capped_width = std::min(area_width, scale * 320);
           const int capped_height = std::min(area_height, scale * 240);
-          const PicturePlacement p = FitPicture(protocol, g);
+          const PicturePlacement p = FitPicture(protocol, g, kNoSixelLimit);
           SCOPED_TRACE(::testing::Message()
                        << int(protocol) << " " << g.columns << "x" << g.rows
                        << " cell " << g.cell_width << "x" << g.cell_height);
@@ -460,7 +464,7 @@ TEST(FitPictureTest, HugeTerminalsGetAPictureOfBoundedSize) {
     for (const TerminalGeometry g : {TerminalGeometry{10000, 10000, 8, 16},
                                      TerminalGeometry{1000, 1000, 8, 16}}) {
       SCOPED_TRACE(::testing::Message() << int(c.protocol) << " " << g.columns);
-      const PicturePlacement p = FitPicture(c.protocol, g);
+      const PicturePlacement p = FitPicture(c.protocol, g, kNoSixelLimit);
       EXPECT_LE(p.width, c.most_width);
       EXPECT_LE(p.height, c.most_height);
       EXPECT_GE(p.width, c.most_width * 11 / 12);
@@ -496,7 +500,7 @@ TEST(SixelPictureTest, DecodesToThePicturePixelsAtWholeFactors) {
   const PictureMemory picture = NoisePicture();
   const TerminalGeometry g{200, 76, 8, 16};
   const std::string out =
-      DrawPicture(picture, kSixel, g, ColourMode::kTrueColour);
+      DrawPicture(picture, kSixel, g, ColourMode::kTrueColour, kNoSixelLimit);
   ExpectOnlyEscapeControls(out);
   const SixelImage image = DecodeSixel(out);
   EXPECT_EQ(image.aspect_numerator, 1);
@@ -513,6 +517,46 @@ TEST(SixelPictureTest, DecodesToThePicturePixelsAtWholeFactors) {
           << "at " << x << "," << y;
     }
   }
+}
+
+// The sixel image, margins included, stays within what the terminal shows:
+// xterm's 1000 x 1000 where it did not say, else what it said; the picture
+// as large as that allows.
+TEST(SixelPictureTest, StaysWithinTheTerminalsLargestImage) {
+  const PictureMemory picture = NoisePicture();
+  for (const PixelSize limit : {kDefaultSixelLimit, PixelSize{800, 480},
+                                PixelSize{1000, 2000}, PixelSize{4096, 4096}}) {
+    for (const TerminalGeometry g :
+         {TerminalGeometry{158, 52, 8, 16}, TerminalGeometry{120, 40, 10, 21},
+          TerminalGeometry{237, 61, 9, 17}, TerminalGeometry{80, 25, 8, 16}}) {
+      SCOPED_TRACE(::testing::Message()
+                   << limit.width << "x" << limit.height << " in " << g.columns
+                   << "x" << g.rows);
+      const SixelImage image = DecodeSixel(
+          DrawPicture(picture, kSixel, g, ColourMode::kTrueColour, limit));
+      EXPECT_LE(image.width, limit.width);
+      EXPECT_LE(image.height, limit.height);
+      const PicturePlacement p = FitPicture(kSixel, g, limit);
+      const int room_width =
+          std::min(g.columns * g.cell_width, limit.width) - 2 * g.cell_width;
+      const int room_height =
+          std::min((g.rows - 1) * g.cell_height, limit.height) -
+          2 * g.cell_height;
+      EXPECT_GE(std::max(double(p.width) / room_width,
+                         double(p.height) / room_height),
+                11.0 / 12)
+          << "the picture could be larger";
+    }
+  }
+}
+
+// The window of the report: 1264 x 840 pixels sent a 1080 x 817 image.
+TEST(SixelPictureTest, ALargeXtermWindowGetsAnImageItShows) {
+  const TerminalGeometry g{158, 52, 8, 16};
+  const PictureBox box = BoxFor(kSixel, g);
+  EXPECT_LE(box.width, 1000);
+  EXPECT_LE(box.height, 1000);
+  EXPECT_GE(box.width, 960);
 }
 
 // 640 x 384 pixels: 512 x 384, from pixel 64 (cell 9 of row 1). Each quarter

@@ -547,6 +547,20 @@ TEST(RendererTest, TooSmallMessageFitsATinyTerminal) {
       << harness.model.problems().front();
 }
 
+// Where the terminal's own shape cannot be given back, it is left alone.
+TEST(RendererTest, CursorShapeLeftAloneWhenItCannotBeGivenBack) {
+  MemoryConsole memory;
+  DrawMenu(memory);
+  memory.screen.SetCursorVisible(true);
+  Renderer renderer(ColourMode::kAnsi16, GraphicsProtocol::kHalfBlocks,
+                    kDefaultSixelLimit, /*sets_cursor_shape=*/false);
+  renderer.SetGeometry({80, 25, 8, 16});
+  EXPECT_EQ(renderer.Frame(memory.screen).find(" q"), std::string::npos);
+  Renderer shaping(ColourMode::kAnsi16, GraphicsProtocol::kHalfBlocks);
+  shaping.SetGeometry({80, 25, 8, 16});
+  EXPECT_NE(shaping.Frame(memory.screen).find("\x1b[3 q"), std::string::npos);
+}
+
 TEST(RendererTest, CursorIsAHiddenByDefaultBlinkingUnderline) {
   struct Case {
     bool visible;
