@@ -38,6 +38,7 @@ skip() {
 
 run "$bench/frame_bytes"
 run "$bench/bar_move_bytes"
+run "$bench/picture_error" "$build/data/frutteto.scr"
 run "$bench/startup_time" "$program" 20
 run "$bench/idle_cpu" "$program" 10
 run "$bench/peak_memory" "$program"

@@ -1,5 +1,8 @@
 #include "vt/pc_palette.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace quirnaldo {
 
 namespace {
@@ -28,8 +31,7 @@ std::string AnsiParameters(int pc, bool foreground) {
 }  // namespace
 
 Rgb Palette256Colour(int index) {
-  // The PC and ANSI orders swap blue and red, so the table maps both ways.
-  if (index < kCubeFirst) return kVgaPalette[kAnsiFromPc[index & 0x0F]];
+  if (index < kCubeFirst) return kXtermAnsiColours[index & 0x0F];
   if (index >= kGreyFirst) {
     const auto level =
         static_cast<uint8_t>(kGreyStart + kGreyStep * (index - kGreyFirst));
@@ -42,10 +44,54 @@ Rgb Palette256Colour(int index) {
 
 Rgb ShownColour(int pc, ColourMode mode) {
   pc &= 0x0F;
-  if (mode == ColourMode::kPalette256) {
-    return Palette256Colour(kPalette256FromPc[pc]);
+  switch (mode) {
+    case ColourMode::kTrueColour:
+      return kVgaPalette[pc];
+    case ColourMode::kPalette256:
+      return Palette256Colour(kPalette256FromPc[pc]);
+    case ColourMode::kAnsi16:
+    case ColourMode::kMonochrome:
+      break;
   }
-  return kVgaPalette[pc];
+  return kXtermAnsiColours[kAnsiFromPc[pc]];
+}
+
+namespace {
+
+int Squared(int a) { return a * a; }
+
+int DistanceSquared(const Rgb& a, const Rgb& b) {
+  return Squared(a.red - b.red) + Squared(a.green - b.green) +
+         Squared(a.blue - b.blue);
+}
+
+// The cube level nearest to `level`.
+int NearestCubeStep(int level) {
+  int best = 0;
+  for (int step = 1; step < static_cast<int>(kCubeLevels.size()); ++step) {
+    if (std::abs(kCubeLevels[step] - level) <
+        std::abs(kCubeLevels[best] - level)) {
+      best = step;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+int NearestPalette256(const Rgb& rgb) {
+  // The cube is a grid, so its nearest point is the nearest level of each
+  // channel; the grey ramp's nearest is that of the mean.
+  const int cube = kCubeFirst + 36 * NearestCubeStep(rgb.red) +
+                   6 * NearestCubeStep(rgb.green) + NearestCubeStep(rgb.blue);
+  const int mean = (rgb.red + rgb.green + rgb.blue) / 3;
+  const int step =
+      std::clamp((mean - kGreyStart + kGreyStep / 2) / kGreyStep, 0, 23);
+  const int grey = kGreyFirst + step;
+  return DistanceSquared(Palette256Colour(grey), rgb) <
+                 DistanceSquared(Palette256Colour(cube), rgb)
+             ? grey
+             : cube;
 }
 
 std::string ColourParameters(int pc, bool foreground, ColourMode mode) {

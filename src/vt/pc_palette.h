@@ -53,12 +53,38 @@ inline constexpr std::array<uint8_t, 16> kPalette256FromPc = {
     16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231,
 };
 
+// The 16 ANSI colours as xterm shows them by default (its XTerm-col.ad
+// resources): a terminal's own 16 colours are unknown, and xterm's stand
+// in for them. Its yellow, #CDCD00, is where PC brown goes.
+inline constexpr std::array<Rgb, 16> kXtermAnsiColours = {{
+    {0x00, 0x00, 0x00},
+    {0xCD, 0x00, 0x00},
+    {0x00, 0xCD, 0x00},
+    {0xCD, 0xCD, 0x00},
+    {0x00, 0x00, 0xEE},
+    {0xCD, 0x00, 0xCD},
+    {0x00, 0xCD, 0xCD},
+    {0xE5, 0xE5, 0xE5},
+    {0x7F, 0x7F, 0x7F},
+    {0xFF, 0x00, 0x00},
+    {0x00, 0xFF, 0x00},
+    {0xFF, 0xFF, 0x00},
+    {0x5C, 0x5C, 0xFF},
+    {0xFF, 0x00, 0xFF},
+    {0x00, 0xFF, 0xFF},
+    {0xFF, 0xFF, 0xFF},
+}};
+
 // The colour entry `index` of the 256-colour palette as xterm defines it.
 Rgb Palette256Colour(int index);
 
-// The colour a terminal in `mode` shows for PC colour `pc` (the VGA colour
-// itself in truecolour; in 16 colours, and in black and white, the
-// terminal's own colours are unknown, so the VGA colour stands in).
+// The entry of the 256-colour palette's fixed part (16-255) nearest to
+// `rgb`.
+int NearestPalette256(const Rgb& rgb);
+
+// The colour a terminal in `mode` shows for PC colour `pc`: the VGA colour
+// in truecolour, its palette entry in 256 colours, xterm's colour for its
+// ANSI number in 16 colours and in black and white.
 Rgb ShownColour(int pc, ColourMode mode);
 
 // The SGR parameters ("38;2;170;0;0", "38;5;130", "31", "102"...) that select

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "vt/picture_half_blocks.h"
+#include "vt/picture_blocks.h"
 #include "vt/picture_kitty.h"
 #include "vt/picture_sixel.h"
 
@@ -71,7 +71,7 @@ std::string DrawPicture(const PictureMemory& picture, GraphicsProtocol protocol,
     case GraphicsProtocol::kHalfBlocks:
       break;
   }
-  return HalfBlockPicture(picture, geometry, colours);
+  return BlockPicture(picture, geometry, colours);
 }
 
 std::string_view ErasePicture(GraphicsProtocol protocol) {

@@ -1,5 +1,6 @@
 // Drawing the 320x200 picture in a terminal: as pixels where the terminal
-// has a graphics protocol, as coloured half blocks everywhere else.
+// has a graphics protocol, as block characters (half and quadrant blocks)
+// everywhere else.
 #ifndef QUIRNALDO_VT_PICTURE_OUTPUT_H_
 #define QUIRNALDO_VT_PICTURE_OUTPUT_H_
 
@@ -46,7 +47,7 @@ PicturePlacement FitPicture(GraphicsProtocol protocol,
                             PixelSize sixel_limit = kDefaultSixelLimit);
 
 // The bytes that draw the whole picture, as large as the terminal allows at
-// its 4:3 shape, centred. The margins, and half blocks, take their colours
+// its 4:3 shape, centred. The margins, and block cells, take their colours
 // from `colours`; sixel and kitty pixels are always the exact palette.
 // Clears the terminal first; leaves the cursor position undefined.
 std::string DrawPicture(const PictureMemory& picture, GraphicsProtocol protocol,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -700,35 +701,96 @@ Terminal ShowHalfBlocks(const PictureMemory& picture, TerminalGeometry g,
   return terminal;
 }
 
-// The colours a cell shows on top and at the bottom.
-std::pair<std::string, std::string> Halves(const TermCell& cell) {
-  if (cell.glyph == " ") return {cell.bg, cell.bg};
-  EXPECT_EQ(cell.glyph, "▀");
-  return {cell.fg, cell.bg};
+// The glyph of each set of quadrants in the foreground (bit 0 top left,
+// 1 top right, 2 bottom left, 3 bottom right).
+const std::map<std::string, int> kQuadrantsOf = {
+    {" ", 0},  {"▘", 1},  {"▝", 2},  {"▀", 3},  {"▖", 4},  {"▌", 5},
+    {"▞", 6},  {"▛", 7},  {"▗", 8},  {"▚", 9},  {"▐", 10}, {"▜", 11},
+    {"▄", 12}, {"▙", 13}, {"▟", 14}, {"█", 15},
+};
+
+// The colour each quadrant of a cell shows: top left, top right, bottom
+// left, bottom right.
+std::array<std::string, 4> Quadrants(const TermCell& cell) {
+  const auto found = kQuadrantsOf.find(cell.glyph);
+  EXPECT_NE(found, kQuadrantsOf.end()) << "glyph " << cell.glyph;
+  const int shape = found == kQuadrantsOf.end() ? 0 : found->second;
+  std::array<std::string, 4> colours;
+  for (int q = 0; q < 4; ++q) colours[q] = (shape >> q) & 1 ? cell.fg : cell.bg;
+  return colours;
 }
 
-TEST(HalfBlockPictureTest, ASingleRedPixelInGreenKeepsARedCell) {
-  const PictureMemory picture =
-      MakePicture([](int x, int y) { return x == 150 && y == 101 ? 2 : 1; });
-  Terminal t =
-      ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kTrueColour);
-  // The picture spans columns 8-73 and half rows 0-49: x 150 falls near
-  // column 8 + 150 * 66 / 320, y 101 in half row 101 / 4 = 25, the top of
-  // row 13.
-  int red_halves = 0;
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      const auto [top, bottom] = Halves(t.At(row, column));
-      red_halves += (top == Rgb(kRed)) + (bottom == Rgb(kRed));
-      if (top == Rgb(kRed)) {
-        EXPECT_EQ(row, 13);
-        EXPECT_NEAR(column, 8 + 150 * 66 / 320, 1);
-        EXPECT_EQ(t.At(row, column).glyph, "▀");
-        EXPECT_EQ(bottom, Rgb(kGreen));
+// The colours a cell shows on top and at the bottom, where each half is
+// one colour.
+std::pair<std::string, std::string> Halves(const TermCell& cell) {
+  const std::array<std::string, 4> q = Quadrants(cell);
+  EXPECT_EQ(q[0], q[1]);
+  EXPECT_EQ(q[2], q[3]);
+  return {q[0], q[2]};
+}
+
+// 40 x 20 cells of 4 x 12 take the picture on rows 6-15 exactly: each cell
+// is 8 x 20 picture pixels, each quadrant 4 x 10.
+constexpr TerminalGeometry kExact{40, 20, 4, 12};
+
+TEST(BlockPictureTest, TheExactGeometryIsExact) {
+  EXPECT_EQ(FitPicture(kHalf, kExact), (PicturePlacement{0, 10, 40, 20}));
+}
+
+struct ModeColours {
+  ColourMode mode;
+  const char* green;
+  const char* red;
+  const char* black;
+};
+constexpr ModeColours kModeColours[] = {
+    {ColourMode::kTrueColour, "rgb 0 170 0", "rgb 170 0 0", "rgb 0 0 0"},
+    {ColourMode::kPalette256, "index 34", "index 124", "index 16"},
+    {ColourMode::kAnsi16, "ansi 2", "ansi 1", "ansi 0"},
+};
+
+// Each of the 16 ways of filling a cell's quadrants, red on green, shows
+// as it is, in every colour mode: cell (row 10, column 3 + 2 x shape).
+TEST(BlockPictureTest, EveryShapeShowsWhereThePictureHasIt) {
+  const PictureMemory picture = MakePicture([](int x, int y) {
+    const int column = x / 8;
+    const int row = y / 20;
+    if (row != 4 || column % 2 != 0 || column / 2 < 1 || column / 2 > 16) {
+      return 1;
+    }
+    const int shape = column / 2 - 1;
+    const int quadrant = (y % 20 >= 10) * 2 + (x % 8 >= 4);
+    return (shape >> quadrant) & 1 ? 2 : 1;
+  });
+  for (const ModeColours& m : kModeColours) {
+    Terminal t = ShowHalfBlocks(picture, kExact, m.mode);
+    for (int shape = 0; shape < 16; ++shape) {
+      const std::array<std::string, 4> q = Quadrants(t.At(10, 3 + 2 * shape));
+      for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        EXPECT_EQ(q[quadrant], (shape >> quadrant) & 1 ? m.red : m.green)
+            << "mode " << int(m.mode) << ", shape " << shape << ", quadrant "
+            << quadrant;
       }
     }
+    EXPECT_EQ(Quadrants(t.At(8, 38))[0], m.green);
+    EXPECT_EQ(t.At(3, 20).bg, m.black) << "the margin in the background";
   }
-  EXPECT_EQ(red_halves, 1);
+}
+
+// Colours are the area-weighted mean of what a quadrant covers: 8 of its 40
+// pixels red, 32 green, gives a fifth of red's level and four fifths of
+// green's in truecolour; in 16 colours the nearest, green.
+TEST(BlockPictureTest, AQuadrantShowsTheMeanOfItsArea) {
+  const PictureMemory picture = MakePicture(
+      [](int x, int y) { return (x == 40 && y >= 80 && y < 88) ? 2 : 1; });
+  Terminal truecolour =
+      ShowHalfBlocks(picture, kExact, ColourMode::kTrueColour);
+  const std::array<std::string, 4> q = Quadrants(truecolour.At(10, 6));
+  EXPECT_EQ(q[0], "rgb 34 136 0");
+  EXPECT_EQ(q[1], "rgb 0 170 0");
+  EXPECT_EQ(q[2], "rgb 0 170 0");
+  Terminal sixteen = ShowHalfBlocks(picture, kExact, ColourMode::kAnsi16);
+  EXPECT_EQ(Quadrants(sixteen.At(10, 6))[0], "ansi 2");
 }
 
 TEST(HalfBlockPictureTest, UniformCellsAreBlanksAndMarginsTheBackground) {
@@ -745,44 +807,46 @@ TEST(HalfBlockPictureTest, UniformCellsAreBlanksAndMarginsTheBackground) {
   }
 }
 
-// One-pixel brown lines across a green field, one down and one across: at
-// 80 x 25 every cell they cross still shows brown.
+// One-pixel brown lines across a green field, one down and one across, at
+// 80 x 25 cells of 8 x 16, where a quadrant is about 2.4 x 2 pixels: every
+// cell they cross shows them, in a quadrant that is no longer green.
 TEST(HalfBlockPictureTest, ThinLinesSurviveTheReduction) {
-  const PictureMemory picture = MakePicture([](int x, int y) {
-    if (x == 101 || y == 77) return 3;
-    if (x < 40) return 0;  // a black area
-    return 1;
-  });
-  Terminal t =
-      ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kTrueColour);
-  const int line_row = 1 + 77 / 8;
-  const bool line_in_top = (77 % 8) < 4;
-  // The line down: one column, near 8 + 101 * 66 / 320, brown in every row.
-  std::vector<int> brown_columns;
-  for (int column = 1; column <= 80; ++column) {
-    const auto [top, bottom] = Halves(t.At(1, column));
-    if (top == Rgb(kBrown)) brown_columns.push_back(column);
+  const PictureMemory picture =
+      MakePicture([](int x, int y) { return (x == 101 || y == 77) ? 3 : 1; });
+  for (const ColourMode mode :
+       {ColourMode::kTrueColour, ColourMode::kPalette256}) {
+    SCOPED_TRACE(int(mode));
+    Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, mode);
+    const std::string green =
+        mode == ColourMode::kTrueColour ? Rgb(kGreen) : std::string("index 34");
+    auto shows_line = [&](int row, int column) {
+      for (const std::string& colour : Quadrants(t.At(row, column))) {
+        if (colour != green) return true;
+      }
+      return false;
+    };
+    // Picture x 101 is column 8 + 101 * 66 / 320; y 77 is row 1 + 77 / 8.
+    const int line_column = 8 + 101 * 66 / 320;
+    const int line_row = 1 + 77 / 8;
+    for (int row = 1; row <= 25; ++row) {
+      EXPECT_TRUE(shows_line(row, line_column) ||
+                  shows_line(row, line_column + 1))
+          << "row " << row;
+      if (row != line_row && row != line_row + 1) {
+        EXPECT_FALSE(shows_line(row, 20)) << "row " << row;
+      }
+    }
+    for (int column = 8; column <= 73; ++column) {
+      EXPECT_TRUE(shows_line(line_row, column)) << "column " << column;
+    }
   }
-  ASSERT_EQ(brown_columns.size(), 1u);
-  const int line_column = brown_columns[0];
-  EXPECT_NEAR(line_column, 8 + 101 * 66 / 320, 1);
-  for (int row = 1; row <= 25; ++row) {
-    const auto [top, bottom] = Halves(t.At(row, line_column));
-    EXPECT_TRUE(top == Rgb(kBrown) && bottom == Rgb(kBrown)) << "row " << row;
-  }
-  // The line across: every column of the picture, black area included.
-  for (int column = 8; column <= 73; ++column) {
-    const auto [top, bottom] = Halves(t.At(line_row, column));
-    EXPECT_EQ(line_in_top ? top : bottom, Rgb(kBrown)) << "column " << column;
-  }
-  // Away from the lines the areas keep their own colours.
-  EXPECT_EQ(Halves(t.At(5, 9)).first, Rgb(kBlack));
-  EXPECT_EQ(Halves(t.At(5, 60)).first, Rgb(kGreen));
 }
 
-// The 16 ANSI colours when the terminal has no truecolor: PC green is ANSI
-// green, PC red ANSI red (1), PC brown ANSI yellow (3), PC blue ANSI blue (4).
-TEST(HalfBlockPictureTest, SixteenColoursUseTheAnsiOrder) {
+// The 16 ANSI colours when the terminal has no truecolor, each area the one
+// nearest as xterm shows them: PC green is ANSI green, PC red ANSI red (1),
+// PC blue ANSI blue (4); PC brown #AA5500 is nearer xterm's red #CD0000
+// than its yellow #CDCD00.
+TEST(HalfBlockPictureTest, SixteenColoursUseTheNearestAnsiColours) {
   PictureMemory picture = MakePicture([](int x, int y) {
     return y < 100 ? (x < 160 ? 1 : 2) : (x < 160 ? 3 : 0);
   });
@@ -790,7 +854,7 @@ TEST(HalfBlockPictureTest, SixteenColoursUseTheAnsiOrder) {
   Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kAnsi16);
   EXPECT_EQ(Halves(t.At(3, 20)).first, "ansi 2");
   EXPECT_EQ(Halves(t.At(3, 60)).first, "ansi 1");
-  EXPECT_EQ(Halves(t.At(20, 20)).first, "ansi 3");
+  EXPECT_EQ(Halves(t.At(20, 20)).first, "ansi 1");
   EXPECT_EQ(Halves(t.At(20, 60)).first, "ansi 4");
   EXPECT_EQ(Halves(t.At(20, 2)).first, "ansi 4") << "margin";
 }
@@ -882,6 +946,29 @@ TEST(PictureColorsTest, Palette256TakesTheNearestFixedEntry) {
               "48;5;" + std::to_string(chosen));
   }
   EXPECT_EQ(kPalette256FromPc[6], 130);
+}
+
+// The shortcut through the cube's grid and the grey ramp finds what a search
+// of all 240 fixed entries finds.
+TEST(PictureColorsTest, NearestPalette256IsTheNearestFixedEntry) {
+  uint32_t state = 99;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1103515245 + 12345;
+    const quirnaldo::Rgb rgb = {static_cast<uint8_t>(state >> 8),
+                                static_cast<uint8_t>(state >> 16),
+                                static_cast<uint8_t>(state >> 24)};
+    int best = 16;
+    for (int index = 17; index < 256; ++index) {
+      if (SquaredDistance(Palette256Colour(index), rgb) <
+          SquaredDistance(Palette256Colour(best), rgb)) {
+        best = index;
+      }
+    }
+    const int found = NearestPalette256(rgb);
+    ASSERT_EQ(SquaredDistance(Palette256Colour(found), rgb),
+              SquaredDistance(Palette256Colour(best), rgb))
+        << int(rgb.red) << "," << int(rgb.green) << "," << int(rgb.blue);
+  }
 }
 
 TEST(Base64Test, EncodesTheStandardVectors) {
