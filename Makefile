@@ -20,7 +20,7 @@ WEB_BUILD ?= build-web
 PORT ?= 8080
 
 .PHONY: all build run run-build test test-fast test-sanitize release-builds \
-  fuzz deps deps-run web-deps bench package web serve clean
+  fuzz deps deps-run web-deps bench package web book serve clean
 
 all: build
 
@@ -96,8 +96,14 @@ package:
 # The program in a web page, in $(WEB_BUILD)/site/: the native build makes
 # the data files, emscripten the program, the page's script bundles the rest.
 web: $(BUILD)/build.ninja
-	cmake --build $(BUILD) --target quirnaldo_data -j $(JOBS)
-	bash web/build-site.sh $(CURDIR) $(WEB_BUILD) $(abspath $(BUILD))/data $(JOBS)
+	cmake --build $(BUILD) --target quirnaldo_data quirnaldo_book -j $(JOBS)
+	bash web/build-site.sh $(CURDIR) $(WEB_BUILD) $(abspath $(BUILD))/data $(JOBS) \
+	  $(abspath $(BUILD))/book/libro
+
+# The book alone, in $(WEB_BUILD)/site/libro/, with quirnaldo.pdf there.
+book: $(BUILD)/build.ninja web-deps
+	cmake --build $(BUILD) --target quirnaldo_book -j $(JOBS)
+	bash tools/book/install-book.sh $(BUILD)/book/libro $(WEB_BUILD)/site/libro
 
 serve: web
 	node web/serve.mjs $(WEB_BUILD)/site $(PORT)

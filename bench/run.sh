@@ -55,10 +55,12 @@ else
   skip peer_dialog "dialog is not installed"
 fi
 # The web page: its site built with emscripten into the build folder, then
-# measured in headless Chromium (bench/web/page_figures.mjs).
+# measured in headless Chromium (bench/web/page_figures.mjs), and the book
+# in it (bench/web/book_figures.mjs, Lighthouse included).
 if bash "$source_dir/web/build-site.sh" --no-install "$source_dir" "$build/web" \
-  "$build/data" >/dev/null 2>&1 && [ -x /usr/bin/chromium ]; then
+  "$build/data" 2 "$build/book/libro" >/dev/null 2>&1 && [ -x /usr/bin/chromium ]; then
   run node "$source_dir/bench/web/page_figures.mjs" "$build/web/site"
+  run node "$source_dir/bench/web/book_figures.mjs" "$build/web/site"
 else
   skip web_page "the site is not built (emscripten, node or web/node_modules missing) or chromium is missing"
 fi

@@ -59,9 +59,9 @@ const ReverseTable& Reverse() {
   return table;
 }
 
-// Decodes one UTF-8 sequence at `pos`; returns the code point and advances
-// `pos`, or nullopt on malformed input.
-std::optional<char32_t> DecodeOne(std::string_view s, size_t& pos) {
+}  // namespace
+
+std::optional<char32_t> DecodeUtf8(std::string_view s, size_t& pos) {
   const auto lead = static_cast<unsigned char>(s[pos]);
   int extra = 0;
   char32_t c = 0;
@@ -92,8 +92,6 @@ std::optional<char32_t> DecodeOne(std::string_view s, size_t& pos) {
   pos += extra + 1;
   return c;
 }
-
-}  // namespace
 
 std::optional<uint8_t> Cp437FromUnicode(char32_t c) {
   const auto& entries = Reverse().entries;
@@ -128,7 +126,7 @@ Cp437Conversion Cp437FromUtf8(std::string_view utf8) {
   size_t pos = 0;
   while (pos < utf8.size()) {
     const size_t start = pos;
-    auto c = DecodeOne(utf8, pos);
+    auto c = DecodeUtf8(utf8, pos);
     std::optional<uint8_t> code;
     if (c) code = Cp437FromUnicode(*c);
     if (!code) {

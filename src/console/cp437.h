@@ -22,6 +22,10 @@ std::optional<uint8_t> Cp437FromUnicode(char32_t c);
 // The UTF-8 bytes of one glyph.
 std::string Utf8Encode(char32_t c);
 
+// Decodes the one UTF-8 character at `pos` and moves `pos` past it; nullopt,
+// with `pos` left where it is, when the bytes there are not UTF-8.
+std::optional<char32_t> DecodeUtf8(std::string_view s, size_t& pos);
+
 // Decodes UTF-8 text to CP437 bytes. Returns the byte offset of the first
 // character that has no CP437 code or is not valid UTF-8, if any.
 struct Cp437Conversion {

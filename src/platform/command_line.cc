@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "console/quoted_text.h"
+
 namespace quirnaldo {
 
 namespace {
@@ -30,11 +32,10 @@ constexpr std::string_view kHelpBody =
 
 CommandLine Refuse(std::string_view argument, bool extra) {
   if (!extra && argument.starts_with('-')) {
-    return {CommandLineAction::kRefuse,
-            "unknown option '" + std::string(argument) + "'"};
+    return {CommandLineAction::kRefuse, "unknown option " + Quoted(argument)};
   }
   return {CommandLineAction::kRefuse,
-          "unexpected argument '" + std::string(argument) + "'"};
+          "unexpected argument " + Quoted(argument)};
 }
 
 }  // namespace

@@ -5,16 +5,23 @@
 #ifndef QUIRNALDO_PLATFORM_START_HINTS_H_
 #define QUIRNALDO_PLATFORM_START_HINTS_H_
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "console/file_notes.h"
 
 namespace quirnaldo {
 
-// One line for the file whose absence ended the run, naming `folder` and
-// how to start right; one line for the files created empty. Empty when the
-// notes hold neither.
-std::string FileNotesMessage(const FileNotes& notes, const std::string& folder);
+// The current folder as the notes name it: `folder` quoted, or, when the
+// system could not name it (`error`), what became of it.
+std::string FolderInNotes(const std::filesystem::path& folder,
+                          std::error_code error);
+
+// One line for the file whose absence ended the run, naming the folder
+// (`where`, as FolderInNotes gives it) and how to start right; one line for
+// the files created empty. Empty when the notes hold neither.
+std::string FileNotesMessage(const FileNotes& notes, const std::string& where);
 
 // The refusal of a terminal of type `term` that cannot place the cursor.
 std::string CursorlessTerminalMessage(const std::string& term);

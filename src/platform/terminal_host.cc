@@ -65,8 +65,8 @@ bool RefuseCursorlessTerminal(const TerminalEnvironment& environment,
 void TellAboutFiles(const FileNotes& files) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
-  const std::string where = error ? std::string(".") : folder.string();
-  std::fputs(FileNotesMessage(files, where).c_str(), stderr);
+  std::fputs(FileNotesMessage(files, FolderInNotes(folder, error)).c_str(),
+             stderr);
 }
 
 int RunInTerminal(ConsoleProgram program,

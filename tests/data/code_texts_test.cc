@@ -82,8 +82,8 @@ TEST(CodeTextsTest, SpellCodeReportsTheLineOfTheLiteral) {
   EXPECT_EQ(err.str(), file +
                            ":5: unknown word \"fruta\"\n"
                            "1 problem(s): correct them, or add the right ones "
-                           "to " +
-                           (folder.path() / "parole.txt").string() + "\n");
+                           "to \"" +
+                           (folder.path() / "parole.txt").string() + "\"\n");
 }
 
 }  // namespace

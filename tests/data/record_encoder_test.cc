@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/fatal_error.h"
 #include "data_fixture.h"
 #include "quirnaldo_dat/data_set.h"
 
@@ -49,6 +50,19 @@ void ExpectRecord(const std::string& file, size_t length, size_t count,
     EXPECT_EQ(record.substr(field.offset, field.bytes.size()), field.bytes)
         << "record " << number << " at " << field.offset;
   }
+}
+
+// A text that slipped past the rules is never encoded: a control code would
+// ring the bell or clear the page where the program writes the field.
+TEST(RecordEncoderTest, AFieldWithAControlCodeIsNeverEncoded) {
+  testing::FixtureSources sources = ValidSources(SmallCatalog());
+  DataSet data_set;
+  Problems problems;
+  ParseInto(data_set, SourceKind::kFruits, "frutta.txt",
+            Replaced(sources["frutta.txt"], "| f2r3", "| f2r3 \u2022"),
+            SmallCatalog(), problems);
+  ASSERT_FALSE(problems.empty());  // refused by the rules, as it must be
+  EXPECT_THROW(EncodeFruits(*data_set.fruits), FatalError);
 }
 
 TEST(RecordEncoderTest, FruitPagesFillTheirFifteenAndThirteenFields) {

@@ -132,6 +132,7 @@ TEST(SpellCheckTest, HunspellFindsTheMisspeltWordsOfTheSources) {
 
 TEST(SpellCheckTest, AMissingDictionaryIsReportedAsSkipped) {
   TempFolder folder;
+  folder.WriteAll(testing::ValidSources(testing::SmallCatalog()));
   folder.Write("parole.txt", "");
   const SpellerAnswer answer =
       AskHunspell({"frutta"}, "xx_NOPE", folder.path() / "parole.txt");

@@ -1,11 +1,20 @@
 #include "quirnaldo_dat/tool.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <iostream>
+#include <map>
 #include <sstream>
 
+#include "console/quoted_text.h"
 #include "data_fixture.h"
 #include "quirnaldo_dat/catalog.h"
+#include "quirnaldo_dat/file_io.h"
 #include "quirnaldo_dat/source_kind.h"
 
 namespace quirnaldo::data {
@@ -177,6 +186,230 @@ TEST_F(ToolTest, DumpTakesTheKindFromTheNameInAnyCaseOrFromTheOption) {
   EXPECT_EQ(cut.status, kExitRefused);
   EXPECT_NE(cut.err.find("not a whole number of 600-byte records"),
             std::string::npos);
+}
+
+// Every file of one folder, by name, with its bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string& bytes = contents[entry.path().filename().string()];
+    if (entry.is_directory()) {
+      bytes = "(a folder)";
+      continue;
+    }
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    bytes = read.str();
+  }
+  return contents;
+}
+
+// The third file of the set cannot be put in place (a folder holds its
+// name): the files already placed go back to what they were, and no
+// temporary file is left.
+TEST_F(ToolTest, ABuildThatFailsOnItsThirdFileChangesNoFile) {
+  ASSERT_EQ(std::string(kKinds[2].binary_name), "AFFEFRU.DAT");
+  struct Case {
+    std::string what;
+    bool old_set;
+  };
+  for (const Case& c :
+       {Case{"over an old set", true}, {"into a new folder", false}}) {
+    std::filesystem::remove_all(Output());
+    WriteSources();
+    if (c.old_set) {
+      ASSERT_EQ(Tool({"build", Source(), Output()}).status, kExitOk);
+    }
+    const std::filesystem::path third =
+        std::filesystem::path(Output()) / "AFFEFRU.DAT";
+    std::filesystem::remove(third);
+    std::filesystem::create_directories(third / "inside");
+    const auto before = FolderContents(Output());
+    // New sources, so that every file would change.
+    sources_["frutta.txt"] = Replaced(sources_["frutta.txt"], "f1r1", "F1R1");
+    sources_["carafru.txt"] =
+        Replaced(sources_["carafru.txt"], "[1] ", "# una nota\n[1] ");
+    WriteSources();
+    const ToolRun run = Tool({"build", Source(), Output()});
+    EXPECT_EQ(run.status, kExitRefused) << c.what;
+    EXPECT_NE(run.err.find(third.string() +
+                           ": cannot be replaced: it is a folder, where a "
+                           "file belongs; no file was changed"),
+              std::string::npos)
+        << c.what << ": " << run.err;
+    EXPECT_EQ(FolderContents(Output()), before) << c.what;
+    EXPECT_EQ(run.out, "") << c.what;
+    sources_ = ValidSources(ProgramCatalog());
+  }
+}
+
+TEST_F(ToolTest, ABuildWritesTheWholeSetOverAnOldOne) {
+  WriteSources();
+  ASSERT_EQ(Tool({"build", Source(), Output()}).status, kExitOk);
+  const auto old_set = FolderContents(Output());
+  sources_["frutta.txt"] = Replaced(sources_["frutta.txt"], "f1r1", "F1R1");
+  WriteSources();
+  ASSERT_EQ(Tool({"build", Source(), Output()}).status, kExitOk);
+  const auto new_set = FolderContents(Output());
+  ASSERT_EQ(new_set.size(), 5u);  // no temporary, no old file left
+  EXPECT_NE(new_set.at("FRUTTA.DAT"), old_set.at("FRUTTA.DAT"));
+  EXPECT_NE(new_set.at("FRUTTA.DAT").find("F1R1"), std::string::npos);
+  EXPECT_EQ(new_set.at("CAREFRU.DAT"), old_set.at("CAREFRU.DAT"));
+}
+
+// Runs the tool, failing (and ending the test program, whose thread would
+// hang on) when it does not end in time.
+ToolRun ToolWithin(const std::vector<std::string>& args) {
+  auto run = std::async(std::launch::async, [args] { return Tool(args); });
+  if (run.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    ADD_FAILURE() << ::testing::PrintToString(args) << " hangs";
+    std::cerr << std::flush;
+    std::_Exit(1);
+  }
+  return run.get();
+}
+
+// A source that is not an ordinary file is refused unopened, as the program
+// refuses such data files: nothing waits on a FIFO's writer, nothing reads
+// a device without end.
+TEST_F(ToolTest, SourcesThatAreNotOrdinaryFilesAreRefusedUnread) {
+  struct Fixture {
+    std::string what;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string said;
+  };
+  const Fixture fixtures[] = {
+      {"a FIFO",
+       [](const std::filesystem::path& path) {
+         ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+       },
+       "cannot be read: it is a FIFO, not an ordinary file"},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& path) {
+         std::filesystem::create_symlink("/dev/zero", path);
+       },
+       "cannot be read: it is a character device, not an ordinary file"},
+      {"a folder",
+       [](const std::filesystem::path& path) {
+         std::filesystem::create_directory(path);
+       },
+       "cannot be read: it is a folder, not an ordinary file"},
+      {"a link that leads nowhere",
+       [](const std::filesystem::path& path) {
+         std::filesystem::create_symlink("nowhere.txt", path);
+       },
+       "cannot be read: it is a link to \"nowhere.txt\", which leads "
+       "nowhere"},
+  };
+  for (const Fixture& fixture : fixtures) {
+    std::filesystem::remove_all(Source());
+    WriteSources();
+    const std::filesystem::path fruits =
+        std::filesystem::path(Source()) / "frutta.txt";
+    std::filesystem::remove(fruits);
+    fixture.make(fruits);
+    const std::string said = fruits.string() + ": " + fixture.said;
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{
+             {"check", Source()},
+             {"build", Source(), Output()},
+             {"spell", "--dictionary=xx_NOPE", Source()},
+             {"normalize", fruits.string()},
+             {"dump", "--kind=frutta", fruits.string()},
+         }) {
+      const ToolRun run = ToolWithin(args);
+      const std::string name =
+          fixture.what + ": " + ::testing::PrintToString(args);
+      EXPECT_EQ(run.status, kExitRefused) << name;
+      EXPECT_NE(run.err.find(said), std::string::npos) << name << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Output())) << fixture.what;
+  }
+}
+
+TEST_F(ToolTest, AnInputLargerThanAnySourceIsRefusedUnread) {
+  TempFolder folder;
+  const std::filesystem::path huge = folder.path() / "frutta.txt";
+  folder.Write("frutta.txt", "");
+  std::filesystem::resize_file(huge, kLargestInput + 1);  // sparse
+  const ToolRun run = Tool({"normalize", huge.string()});
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_NE(run.err.find("cannot be read: it is larger than 64 MiB"),
+            std::string::npos)
+      << run.err;
+}
+
+// A ten-megabyte line is one problem of a short line, its text cut.
+TEST_F(ToolTest, AHugeFieldIsQuotedCut) {
+  const std::string huge(10 << 20, 'x');
+  sources_["frutta.txt"] =
+      Replaced(sources_["frutta.txt"], "| f2r2", "| f2r2 " + huge);
+  WriteSources();
+  const ToolRun run = Tool({"check", Source()});
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_LT(run.err.size(), 2000u);
+  EXPECT_NE(run.err.find("\"f2r2 " + std::string(kQuotedLength - 5, 'x') +
+                         "\"" + std::string(kEllipsis) + " has 10485"),
+            std::string::npos)
+      << run.err.substr(0, 2000);
+}
+
+// A name holding an escape sequence reaches the messages with its control
+// bytes shown, on standard error and on standard output alike.
+TEST_F(ToolTest, AHostileFileNameIsShownEscaped) {
+  const std::string hostile = "src\x1b]0;owned\x07\x1b[2J";
+  const std::string shown = "src\\x1B]0;owned\\x07\\x1B[2J";
+  const std::filesystem::path source = folder_.path() / hostile;
+  std::filesystem::create_directories(source);
+  const ToolRun check = Tool({"check", source.string()});
+  EXPECT_EQ(check.status, kExitRefused);
+  EXPECT_NE(check.err.find((folder_.path() / shown).string() +
+                           "/frutta.txt: cannot be read"),
+            std::string::npos)
+      << check.err;
+  for (const std::string& text :
+       {check.err, Tool({"dump", source.string()}).err,
+        Tool({"check", "--x\x1b[31m", "a"}).err,
+        Tool({"\x1b[31mcompile"}).err}) {
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x07'), std::string::npos) << text;
+  }
+  WriteSources();
+  const std::filesystem::path output = folder_.path() / ("out" + hostile);
+  const ToolRun build = Tool({"build", Source(), output.string()});
+  ASSERT_EQ(build.status, kExitOk) << build.err;
+  EXPECT_EQ(build.out.find('\x1b'), std::string::npos) << build.out;
+  EXPECT_NE(build.out.find((folder_.path() / ("out" + shown)).string() +
+                           "/FRUTTA.DAT: 45 records"),
+            std::string::npos)
+      << build.out;
+}
+
+// An output folder that cannot be made is told for what stands there.
+TEST_F(ToolTest, AnOutputThatIsNoFolderIsToldForWhatItIs) {
+  WriteSources();
+  const std::filesystem::path output = Output();
+  struct Case {
+    std::string what;
+    std::function<void()> make;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a link that leads nowhere",
+       [&] { std::filesystem::create_symlink("missing", output); },
+       "cannot be made a folder: it is a link to \"missing\", which leads "
+       "nowhere"},
+      {"a file", [&] { std::ofstream(output) << "x"; },
+       "cannot be made a folder: it is an ordinary file"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(output);
+    c.make();
+    const ToolRun run = Tool({"build", Source(), Output()});
+    EXPECT_EQ(run.status, kExitRefused) << c.what;
+    EXPECT_EQ(run.err, Output() + ": " + c.said + "\n") << c.what;
+  }
 }
 
 TEST(ToolCommandLineTest, WrongCommandLinesAreUsageErrors) {

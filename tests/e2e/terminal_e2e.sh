@@ -37,8 +37,9 @@ case $case_name in
       grep -q "8 leaves" "$out" || fail "$option does not give the keys"
     done
     [[ $("$program" --version) == "quirnaldo "* ]] || fail "--version"
-    declare -A refusals=([--x]="unknown option '--x'" [-v]="unknown option '-v'"
-                         [extra]="unexpected argument 'extra'")
+    declare -A refusals=([--x]='unknown option "--x"' [-v]='unknown option "-v"'
+                         [extra]='unexpected argument "extra"'
+                         [$'--\e[2J']='unknown option "--\x1B[2J"')
     for argument in "${!refusals[@]}"; do
       "$program" "$argument" >"$out" 2>"$err" </dev/null
       status=$?
@@ -54,19 +55,25 @@ case $case_name in
     # Refused before anything reaches the terminal: the pseudo-terminal's
     # whole output is the message.
     command -v script >/dev/null || { echo "SKIP: script is not installed"; exit 77; }
-    # A terminal described without cursor_address, compiled by tic.
+    # A terminal described without cursor_address, compiled by tic; the same
+    # description under a name that holds an escape sequence, which the
+    # message shows escaped.
     terminfo=$(mktemp -d)
     trap 'rm -rf "$terminfo"' EXIT
+    hostile=$'x\e[2Jx'
     if command -v tic >/dev/null; then
       printf 'glass|a glass teletype,\n\tcols#80, lines#25, bel=^G,\n' >"$terminfo/glass.src"
       tic -o "$terminfo" "$terminfo/glass.src" || fail "tic"
+      mkdir -p "$terminfo/x"
+      cp "$terminfo/g/glass" "$terminfo/x/$hostile"
     fi
-    for term in dumb glass; do
-      [[ $term == glass && ! -d $terminfo/g ]] && continue
+    declare -A shown=([dumb]=dumb [glass]=glass [$hostile]='x\x1B[2Jx')
+    for term in dumb glass "$hostile"; do
+      [[ $term != dumb && ! -d $terminfo/g ]] && continue
       seen=$(TERMINFO=$terminfo TERM=$term script -q -e -c "$program" /dev/null </dev/null)
       status=$?
       [[ $status -eq 2 ]] || fail "TERM=$term: status $status"
-      [[ $seen == *"the terminal '$term' cannot place the cursor"* ]] ||
+      [[ $seen == *"the terminal \"${shown[$term]}\" cannot place the cursor"* ]] ||
         fail "TERM=$term: $(printf %q "$seen")"
       [[ $seen == *$'\e'* ]] && fail "TERM=$term: escape sequence written: $(printf %q "$seen")"
     done
@@ -203,8 +210,21 @@ case $case_name in
     screen_has "was not found" && fail "the hint came before the terminal was restored"
     keys x
     expect_restored 1
-    joined_has_line "quirnaldo: frutteto.scr was not found in $data_dir; start the installed 'quirnaldo', or 'make run' in the source folder" ||
+    joined_has_line "quirnaldo: frutteto.scr was not found in \"$data_dir\"; start the installed 'quirnaldo', or 'make run' in the source folder" ||
       fail "no hint after the report"
+    ;;
+  folder_gone)
+    # The folder removed while the program runs: the hint says so rather
+    # than name a folder that is not there.
+    data_dir=$work/gone
+    mkdir "$data_dir"
+    run_program
+    wait_until "the report" screen_has "File not found in module "
+    rmdir "$data_dir"
+    keys x
+    expect_restored 1
+    joined_has_line "quirnaldo: frutteto.scr was not found in the current folder, which no longer exists; start the installed 'quirnaldo', or 'make run' in the source folder" ||
+      fail "no hint on the removed folder"
     ;;
   created_files)
     # Without colour there is no picture: the menu comes, and each browser
@@ -224,7 +244,7 @@ case $case_name in
     wait_for_menu
     keys 8
     expect_restored 0
-    joined_has_line "quirnaldo: FRUTTA.DAT, AFFEFRU.DAT were missing from $data_dir and were created empty" ||
+    joined_has_line "quirnaldo: FRUTTA.DAT, AFFEFRU.DAT were missing from \"$data_dir\" and were created empty" ||
       fail "no line on the created files"
     [[ -f $data_dir/FRUTTA.DAT && ! -s $data_dir/FRUTTA.DAT ]] || fail "FRUTTA.DAT not created empty"
     ;;

@@ -29,6 +29,8 @@ bool IsCp437Letter(uint8_t code) {
          code == 225;  // ß
 }
 
+bool IsCp437ControlCode(uint8_t code) { return code >= 1 && code < 32; }
+
 bool IsCp437Digit(uint8_t code) { return code >= '0' && code <= '9'; }
 
 uint8_t FoldCp437(uint8_t code) {

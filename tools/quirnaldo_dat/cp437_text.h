@@ -10,6 +10,9 @@
 namespace quirnaldo::data {
 
 bool IsCp437Letter(uint8_t code);
+// Codes 1-31: the screen acts on some (the bell, a line break, a cleared
+// page) and the others are ASCII controls too, so no field may hold them.
+bool IsCp437ControlCode(uint8_t code);
 bool IsCp437Digit(uint8_t code);
 // The lower-case form of a letter (also of the accented capitals); any
 // other code unchanged.

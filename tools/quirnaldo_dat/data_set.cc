@@ -106,18 +106,21 @@ void CheckKeysOnPages(const FruitSource& fruits, const ListSource& source,
           {fruits.file, list.line,
            std::string(reference.what) + " " + std::to_string(number) + " " +
                Quoted(record.name) + " is listed, but none of its keys (" +
-               keys + ", " + At(source.file, record.keys_line) +
-               ") appears in the " + std::string(reference.group_names)});
+               Visible(keys, kQuotedLength) + ", " +
+               At(source.file, record.keys_line) + ") appears in the " +
+               std::string(reference.group_names)});
     }
   }
 }
 
 std::optional<std::string> ReadSource(const std::filesystem::path& path,
-                                      Problems& problems) {
+                                      DataSet& data_set, Problems& problems) {
   std::string text;
   std::string error;
   if (!ReadWholeFile(path, text, error)) {
-    problems.push_back({path.string(), 0, "cannot be read: " + error});
+    const Problem unreadable{path.string(), 0, "cannot be read: " + error};
+    problems.push_back(unreadable);
+    data_set.unreadable.push_back(unreadable);
     return std::nullopt;
   }
   return text;
@@ -153,7 +156,8 @@ DataSet LoadDataSet(const std::filesystem::path& folder, const Catalog& catalog,
   DataSet data_set;
   for (const KindInfo& info : kKinds) {
     const std::filesystem::path path = folder / info.source_name;
-    if (const std::optional<std::string> text = ReadSource(path, problems)) {
+    if (const std::optional<std::string> text =
+            ReadSource(path, data_set, problems)) {
       ParseInto(data_set, info.kind, path.string(), *text, catalog, problems);
     }
   }

@@ -20,6 +20,8 @@ struct DataSet {
   std::optional<ListSource> ailments;
   std::optional<ListSource> elements;
   std::optional<ProfileSource> profiles;
+  // Why each source that stays empty could not be read.
+  Problems unreadable;
 };
 
 // Reads and parses the five sources of `folder`; a missing or unreadable

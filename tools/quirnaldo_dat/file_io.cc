@@ -1,90 +1,86 @@
 #include "quirnaldo_dat/file_io.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-#include <vector>
 
-#include "console/fatal_error.h"
+#include "console/ordinary_file.h"
+#include "quirnaldo_dat/file_set.h"
+#include "quirnaldo_dat/path_description.h"
 
 namespace quirnaldo::data {
 
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& path, std::string what,
-                       uint16_t offset) {
-  throw FatalError(path.string() + ": " + what + ": " + std::strerror(errno),
-                   {"DATFILE", 0, offset});
+constexpr size_t kReadBlock = 64 << 10;
+
+std::string TooLarge() {
+  return "it is larger than " + std::to_string(kLargestInput >> 20) +
+         " MiB, more than any source or data file";
 }
 
-bool WriteAll(int fd, std::string_view contents) {
-  while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
+// Reads `descriptor` to its end, refusing more than kLargestInput bytes.
+bool ReadAll(int descriptor, std::string& contents, std::string& error) {
+  std::string bytes;
+  for (;;) {
+    const size_t had = bytes.size();
+    if (had > kLargestInput) {
+      error = TooLarge();
       return false;
     }
-    contents.remove_prefix(static_cast<size_t>(written));
+    bytes.resize(had + kReadBlock);
+    const ssize_t got = ::read(descriptor, bytes.data() + had, kReadBlock);
+    if (got < 0 && errno == EINTR) {
+      bytes.resize(had);
+      continue;
+    }
+    if (got < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    bytes.resize(had + static_cast<size_t>(got));
+    if (got == 0) break;
   }
+  contents = std::move(bytes);
   return true;
+}
+
+std::string WhyNotOpened(const std::filesystem::path& path,
+                         const OpenedFile& opened) {
+  if (!opened.ordinary) return WhatIsAt(path) + ", not an ordinary file";
+  // A link that leads nowhere is told as such, not as a missing file.
+  if (opened.error == ENOENT) return WhatIsAt(path);
+  return std::strerror(opened.error);
 }
 
 }  // namespace
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& contents,
                    std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
-    error = "is a folder";
+  const OpenedFile opened = OpenOrdinaryFile(path.string());
+  if (opened.descriptor < 0) {
+    error = WhyNotOpened(path, opened);
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  struct stat status;
+  bool ok = false;
+  if (::fstat(opened.descriptor, &status) != 0) {
     error = std::strerror(errno);
-    return false;
+  } else if (static_cast<uintmax_t>(status.st_size) > kLargestInput) {
+    error = TooLarge();
+  } else {
+    ok = ReadAll(opened.descriptor, contents, error);
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = "read error";
-    return false;
-  }
-  contents = buffer.str();
-  return true;
+  ::close(opened.descriptor);
+  return ok;
 }
 
 void WriteFileAtomically(const std::filesystem::path& path,
                          std::string_view contents) {
-  std::string pattern =
-      (path.parent_path() / ("." + path.filename().string() + ".XXXXXX"))
-          .string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) Fail(path, "cannot create a temporary file", 1);
-  const std::string temporary(name.data());
-  // mkstemp makes the file private; the data files are for everyone to read.
-  bool ok =
-      WriteAll(fd, contents) && ::fsync(fd) == 0 && ::fchmod(fd, 0644) == 0;
-  int cause = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    cause = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    cause = errno;
-  }
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    errno = cause;
-    Fail(path, "cannot be written", 2);
-  }
+  WriteFilesTogether({{path, std::string(contents)}});
 }
 
 }  // namespace quirnaldo::data

@@ -5,7 +5,7 @@
 namespace quirnaldo::data {
 
 std::string FormatProblem(const Problem& problem) {
-  std::string text = problem.file;
+  std::string text = Visible(problem.file);
   if (problem.line > 0) text += ":" + std::to_string(problem.line);
   return text + ": " + problem.what;
 }
@@ -18,7 +18,5 @@ void PrintProblems(Problems problems, std::ostream& out) {
                    });
   for (const Problem& problem : problems) out << FormatProblem(problem) << '\n';
 }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace quirnaldo::data

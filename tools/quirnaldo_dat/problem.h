@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Quoted(), for the texts of the sources that messages quote.
+#include "console/quoted_text.h"
+
 namespace quirnaldo::data {
 
 struct Problem {
@@ -19,15 +22,13 @@ struct Problem {
 
 using Problems = std::vector<Problem>;
 
-// "file:line: what", or "file: what" for a whole-file fault.
+// "file:line: what", or "file: what" for a whole-file fault; the file name
+// with its control characters made visible.
 std::string FormatProblem(const Problem& problem);
 
 // Every problem on its own line, ordered by file and line (the order of
 // finding kept among equals).
 void PrintProblems(Problems problems, std::ostream& out);
-
-// `text` in double quotes, for messages.
-std::string Quoted(const std::string& text);
 
 }  // namespace quirnaldo::data
 

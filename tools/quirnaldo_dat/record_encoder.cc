@@ -1,8 +1,11 @@
 #include "quirnaldo_dat/record_encoder.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 #include "console/fatal_error.h"
 #include "quirnaldo_dat/content_rules.h"
+#include "quirnaldo_dat/cp437_text.h"
 
 namespace quirnaldo::data {
 
@@ -15,10 +18,13 @@ class RecordBytes {
 
   void Field(const std::string& utf8, int width) {
     const Cp437Conversion conversion = Cp437FromUtf8(utf8);
-    // The sources' rules refuse both before a build encodes anything.
+    // The sources' rules refuse all three before a build encodes anything.
     if (conversion.bad_offset ||
-        conversion.bytes.size() > static_cast<size_t>(width)) {
-      throw FatalError("field text not checked: " + utf8, {"DATENC", 0, 1});
+        conversion.bytes.size() > static_cast<size_t>(width) ||
+        std::any_of(conversion.bytes.begin(), conversion.bytes.end(),
+                    [](char c) { return IsCp437ControlCode(c); })) {
+      throw FatalError("field text not checked: " + Quoted(utf8),
+                       {"DATENC", 0, 1});
     }
     bytes_ += conversion.bytes;
     bytes_.append(width - conversion.bytes.size(), ' ');

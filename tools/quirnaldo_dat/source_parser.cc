@@ -138,6 +138,26 @@ class Context {
     }
   }
 
+  // Every character of the line that CP437 keeps as a control code.
+  void CheckControlCodes(const Line& line) {
+    int column = 0;
+    for (size_t at = 0; at < line.text.size();) {
+      const size_t start = at;
+      ++column;
+      const std::optional<char32_t> character = DecodeUtf8(line.text, at);
+      if (!character) {  // not UTF-8: refused by CheckCp437
+        ++at;
+        continue;
+      }
+      const std::optional<uint8_t> code = Cp437FromUnicode(*character);
+      if (!code || !IsCp437ControlCode(*code)) continue;
+      Report(line.number, Quoted(line.text.substr(start, at - start)) +
+                              " at column " + std::to_string(column) +
+                              " is CP437 code " + std::to_string(*code) +
+                              ", a control code: a field holds only text");
+    }
+  }
+
   void CheckWidth(int line, std::string_view what, std::string_view text,
                   int width) {
     const int length = Cp437Length(text);
@@ -241,6 +261,7 @@ void Walk(Context& context, std::string_view text,
     if (shape == Shape::kSkip) continue;
     last_line = line.number;
     context.CheckCp437(line);
+    context.CheckControlCodes(line);
     if (shape == Shape::kHeader) {
       if (records > 0) reader.Close(context);
       ++records;

@@ -156,7 +156,7 @@ std::string PersonalWords(const std::filesystem::path& personal) {
   std::string text;
   std::string error;
   if (!ReadWholeFile(personal, text, error)) {
-    throw FatalError(personal.string() + ": cannot be read: " + error,
+    throw FatalError(Visible(personal.string()) + ": cannot be read: " + error,
                      {"DATSPELL", 0, 2});
   }
   std::string words;

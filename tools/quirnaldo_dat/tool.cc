@@ -11,7 +11,9 @@
 #include "quirnaldo_dat/code_texts.h"
 #include "quirnaldo_dat/data_set.h"
 #include "quirnaldo_dat/file_io.h"
+#include "quirnaldo_dat/file_set.h"
 #include "quirnaldo_dat/normal_form.h"
+#include "quirnaldo_dat/path_description.h"
 #include "quirnaldo_dat/record_encoder.h"
 #include "quirnaldo_dat/source_dumper.h"
 #include "quirnaldo_dat/source_parser.h"
@@ -38,8 +40,10 @@ Commands:
       OUT_DIR (made if missing). Refuses, writing nothing, any source that
       breaks a rule of its own: headers, numbering, record count, line
       labels, key lines, a text longer than its field, a character outside
-      CP437, an unknown fruit, an empty line, a fruit missing or named twice,
-      the short forms. Each file is written whole or not at all.
+      CP437 or one it keeps as a control code (1-31), an unknown fruit, an
+      empty line, a fruit missing or named twice, the short forms. The five
+      files are replaced together or not at all. Only ordinary files are
+      read, here and by every command.
   check SRC_DIR
       Everything build refuses, and the rules between the sources: a record
       that names a fruit is listed back in that fruit's key line, and every
@@ -124,7 +128,7 @@ std::optional<Arguments> SplitArguments(const std::vector<std::string>& args,
     const std::string name = arg.substr(2, equals - 2);
     if (equals == std::string::npos ||
         std::find(known.begin(), known.end(), name) == known.end()) {
-      err << "quirnaldo-dat: unknown option " << arg << "\n";
+      err << "quirnaldo-dat: unknown option " << Quoted(arg) << "\n";
       return std::nullopt;
     }
     split.options[name] = arg.substr(equals + 1);
@@ -160,6 +164,22 @@ std::string EncodeKind(const DataSet& data_set, SourceKind kind) {
   throw FatalError("unknown data kind", {"DATTOOL", 0, 1});
 }
 
+// The output folder, made if missing; false when it cannot be.
+bool MakeFolder(const fs::path& folder, std::ostream& err) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) return true;
+  // Something of that name that is not a folder is told for what it is.
+  std::error_code status_error;
+  const bool something_there =
+      fs::symlink_status(folder, status_error).type() !=
+          fs::file_type::not_found &&
+      !status_error;
+  err << Visible(folder.string()) << ": cannot be made a folder: "
+      << (something_there ? WhatIsAt(folder) : error.message()) << "\n";
+  return false;
+}
+
 int Build(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (args.positional.size() != 2) return Usage(err, "build SRC_DIR OUT_DIR");
   const fs::path source = args.positional[0];
@@ -170,18 +190,17 @@ int Build(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (!problems.empty()) {
     return Refuse(err, problems, "build refused, nothing written");
   }
-  std::error_code error;
-  fs::create_directories(target, error);
-  if (error) {
-    err << target.string() << ": cannot be made: " << error.message() << "\n";
-    return kExitRefused;
-  }
+  if (!MakeFolder(target, err)) return kExitRefused;
+  std::vector<FileToWrite> files;
   for (const KindInfo& info : kKinds) {
-    const std::string bytes = EncodeKind(data_set, info.kind);
-    WriteFileAtomically(target / info.binary_name, bytes);
-    out << (target / info.binary_name).string() << ": "
-        << bytes.size() / info.record_length << " records of "
-        << info.record_length << " bytes\n";
+    files.push_back(
+        {target / info.binary_name, EncodeKind(data_set, info.kind)});
+  }
+  WriteFilesTogether(files);
+  for (size_t i = 0; i < files.size(); ++i) {
+    out << Visible(files[i].path.string()) << ": "
+        << files[i].contents.size() / kKinds[i].record_length << " records of "
+        << kKinds[i].record_length << " bytes\n";
   }
   return kExitOk;
 }
@@ -191,14 +210,14 @@ int Check(const Arguments& args, std::ostream& out, std::ostream& err) {
   const Problems problems =
       CheckDataFolder(args.positional[0], ProgramCatalog());
   if (!problems.empty()) return Refuse(err, problems, "check failed");
-  out << args.positional[0] << ": the five sources keep every rule\n";
+  out << Visible(args.positional[0]) << ": the five sources keep every rule\n";
   return kExitOk;
 }
 
 bool ReadInput(const fs::path& path, std::string& text, std::ostream& err) {
   std::string error;
   if (ReadWholeFile(path, text, error)) return true;
-  err << path.string() << ": cannot be read: " << error << "\n";
+  err << Visible(path.string()) << ": cannot be read: " << error << "\n";
   return false;
 }
 
@@ -211,12 +230,12 @@ int Dump(const Arguments& args, std::ostream& out, std::ostream& err) {
   const std::optional<SourceKind> kind = KindFromName(
       kind_option != args.options.end() ? kind_option->second
                                         : file.filename().string());
-  if (!kind) return Usage(err, "no data kind for " + file.string());
+  if (!kind) return Usage(err, "no data kind for " + Quoted(file.string()));
   std::string bytes;
   if (!ReadInput(file, bytes, err)) return kExitRefused;
   const KindInfo& info = InfoOf(*kind);
   if (bytes.size() % info.record_length != 0) {
-    err << file.string() << ": " << bytes.size()
+    err << Visible(file.string()) << ": " << bytes.size()
         << " bytes are not a whole number of " << info.record_length
         << "-byte records\n";
     return kExitRefused;
@@ -268,9 +287,9 @@ int CheckSpelling(const Arguments& args, const std::vector<SpelledText>& texts,
   if (!misspelt.empty()) {
     return Refuse(
         err, misspelt,
-        "correct them, or add the right ones to " + personal.string());
+        "correct them, or add the right ones to " + Quoted(personal.string()));
   }
-  out << what << ": " << texts.size() << " texts, every word known\n";
+  out << Visible(what) << ": " << texts.size() << " texts, every word known\n";
   return kExitOk;
 }
 
@@ -281,6 +300,9 @@ int Spell(const Arguments& args, std::ostream& out, std::ostream& err) {
   const fs::path source = args.positional[0];
   Problems ignored;  // the form of the sources is check's business
   const DataSet data_set = LoadDataSet(source, ProgramCatalog(), ignored);
+  if (!data_set.unreadable.empty()) {
+    return Refuse(err, data_set.unreadable, "spell check not done");
+  }
   return CheckSpelling(args, SourceTexts(data_set),
                        Option(args, "words", (source / "parole.txt").string()),
                        source.string(), out, err);
@@ -342,7 +364,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out,
       return kExitRefused;
     }
   }
-  return Usage(err, "unknown command " + args[0]);
+  return Usage(err, "unknown command " + Quoted(args[0]));
 }
 
 }  // namespace quirnaldo::data

@@ -12,7 +12,8 @@
 # the start-up picture as a terminal without graphics shows it in 256
 # colours, picture-half-blocks-before.png and picture-quadrants.png
 # (bench/picture_shots), and the web page's web-desktop.png and
-# web-phone.png (page_shots.mjs). Run it
+# web-phone.png and the book's book-home.png and book-fruit.png
+# (page_shots.mjs). Run it
 # after a change to a screen and commit the pictures.
 #
 # With --check it writes nothing into docs/images/: it makes the pictures in
@@ -40,7 +41,7 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S "$source_dir" -B "$build_dir" -G Ninja
 fi
 cmake --build "$build_dir" --target quirnaldo-screenshots quirnaldo_data \
-  picture_shots
+  quirnaldo_book picture_shots
 
 font_option=()
 if [ -n "${QUIRNALDO_CONSOLE_FONT:-}" ]; then
@@ -61,7 +62,8 @@ page_shots() {
     echo "page screenshots skipped: they need emscripten and chromium" >&2
     return 0
   fi
-  bash "$source_dir/web/build-site.sh" "$source_dir" "$build_dir/web" "$build_dir/data"
+  bash "$source_dir/web/build-site.sh" "$source_dir" "$build_dir/web" "$build_dir/data" \
+    2 "$build_dir/book/libro"
   node "$source_dir/tools/screenshots/page_shots.mjs" "$build_dir/web/site" "$1"
 }
 

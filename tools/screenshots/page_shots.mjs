@@ -1,7 +1,10 @@
 // The README's pictures of the page, from the built site in headless
 // Chromium: node page_shots.mjs SITE_DIR IMAGES_DIR
 // writes web-desktop.png (the menu in a 1280x800 window) and web-phone.png
-// (the list of fruits at a 390x844 phone viewport, its keys below).
+// (the list of fruits at a 390x844 phone viewport, its keys below), and,
+// when the site holds the book, book-home.png and book-fruit.png (the
+// book's home page and the page of Arancia on that phone).
+import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchChromium, missingForChromium } from '../../web/chromium.mjs';
@@ -28,6 +31,12 @@ const SHOTS = [
     keys: ['Space', '2', 'ArrowDown', 'ArrowDown'], shows: 'Elenco frutti' },
 ];
 
+const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const BOOK_SHOTS = [
+  { file: 'book-home.png', page: 'libro/index.html' },
+  { file: 'book-fruit.png', page: 'libro/frutto-arancia.html' },
+];
+
 const server = await serveFolder(site);
 const browser = await launchChromium();
 try {
@@ -49,6 +58,17 @@ try {
     await page.screenshot({ path: path.join(images, shot.file) });
     console.log(path.join(images, shot.file));
     await page.close();
+  }
+  if (existsSync(path.join(site, 'libro/index.html'))) {
+    for (const shot of BOOK_SHOTS) {
+      const page = await browser.newPage();
+      await page.setViewport(PHONE);
+      await page.goto(`http://127.0.0.1:${server.address().port}/${shot.page}`,
+                      { waitUntil: 'load' });
+      await page.screenshot({ path: path.join(images, shot.file) });
+      console.log(path.join(images, shot.file));
+      await page.close();
+    }
   }
 } finally {
   await browser.close();

@@ -29,8 +29,8 @@ std::optional<std::string> RowShowing(const TextScreen& screen,
 
 }  // namespace
 
-TextScreen TakeShot(std::span<const Key> keys) {
-  TextScreen screen(DisplayKind::kColour);
+TextScreen TakeShot(std::span<const Key> keys, DisplayKind kind) {
+  TextScreen screen(kind);
   SnapshotKeys source(screen, keys);
   KeyReader reader(source);
   FileNotes files;

@@ -13,8 +13,10 @@ namespace quirnaldo::screenshots {
 
 // The data files are read from the current folder, as the program does. A
 // run that ends in a fatal error, or before the last key has been taken
-// and the program waits again, raises FatalError.
-TextScreen TakeShot(std::span<const Key> keys);
+// and the program waits again, raises FatalError. On a monochrome console
+// there is no start-up picture: the first key goes to the main menu.
+TextScreen TakeShot(std::span<const Key> keys,
+                    DisplayKind kind = DisplayKind::kColour);
 
 // The same for a shot of the list, whose screen must also show its text.
 TextScreen TakeCheckedShot(const Shot& shot);
