@@ -73,6 +73,7 @@ GraphicsAnswer ProbeGraphics(Terminal& terminal, bool ask_cell_size) {
     if (got <= 0) break;
     replies.append(bytes, static_cast<size_t>(got));
   }
+  answer.input = replies;
   answer.cell = TakeCellSizeReply(replies);
   answer.protocol = ChooseGraphics(replies);
   answer.sixel_limit = SixelGeometryReply(replies).value_or(kDefaultSixelLimit);

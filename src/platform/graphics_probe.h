@@ -29,6 +29,9 @@ struct GraphicsAnswer {
   PixelSize sixel_limit = kDefaultSixelLimit;
   // The DECSCUSR shape the terminal had; nullopt where it did not say.
   std::optional<int> cursor_shape;
+  // Every byte read during the wait, the replies and keys typed meanwhile
+  // alike, for the key decoder, which drops the replies.
+  std::string input;
 };
 
 // What is sent: the cell-size request (CSI 16 t) when wanted, the cursor

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 
 #include "console/fatal_error.h"
 #include "platform/terminal_modes.h"
@@ -16,6 +17,9 @@ namespace quirnaldo {
 
 namespace {
 constexpr ErrorSite kModesSite{"TERMINAL", 0x2000, 0x0040};
+constexpr const char* kNoForeground =
+    "started in the background where no shell can bring it to the "
+    "foreground";
 
 // The terminal on `fd` opened again, for writing without blocking: a file
 // of its own, so that the flag does not reach the shell that shares `fd`.
@@ -49,6 +53,9 @@ Terminal::~Terminal() {
 }
 
 void Terminal::Enter() {
+  // Started in the background (`quirnaldo &`): nothing is asked of the
+  // terminal or sent to it before the job is brought to the foreground.
+  if (!WaitForForeground(output_fd_)) throw std::runtime_error(kNoForeground);
   if (tcgetattr(output_fd_, &user_) != 0) {
     throw FatalError("Device I/O error", kModesSite);
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "console/console.h"
 #include "console/key_reader.h"
@@ -80,7 +81,7 @@ int RunInTerminal(ConsoleProgram program,
   FileNotes files;
   try {
     terminal.Enter();
-    const GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
+    GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
     // The PC's underline cursor only where the user's shape can be given
     // back.
     if (graphics.cursor_shape) SetCursorShapeToRestore(*graphics.cursor_shape);
@@ -91,6 +92,8 @@ int RunInTerminal(ConsoleProgram program,
     TextScreen screen(kind);
     TerminalKeySource source(terminal, screen, renderer, wake,
                              graphics.cell.value_or(kDefaultCell));
+    // A key typed while the program waited for the replies is kept.
+    source.TakeEarlyInput(std::move(graphics.input));
     renderer.SetGeometry(source.Geometry());
     KeyReader keys(source);
     Console console{screen, keys, files};

@@ -7,47 +7,57 @@
 
 #include <chrono>
 #include <deque>
+#include <string>
+#include <utility>
 
 #include "console/key_reader.h"
 #include "console/text_screen.h"
 #include "platform/graphics_probe.h"
 #include "platform/terminal.h"
 #include "platform/wake_pipe.h"
+#include "vt/key_fetch_loop.h"
 #include "vt/renderer.h"
-#include "vt/timed_key_decoder.h"
 
 namespace quirnaldo {
 
-class TerminalKeySource : public KeySource {
+class TerminalKeySource : public KeySource, private KeyInput {
  public:
   // `cell` is the cell size to use when the terminal's size does not give
   // one.
   TerminalKeySource(Terminal& terminal, const TextScreen& screen,
                     Renderer& renderer, WakePipe& wake, CellSize cell);
 
-  void Fetch(std::deque<Key>& keys, bool wait) override;
+  void Fetch(std::deque<Key>& keys, bool wait) override {
+    if (gone_) throw InputClosed();
+    loop_.Fetch(keys, wait);
+  }
+
+  // What was read before the keys were looked for (the replies to the
+  // picture question, and keys typed during its wait): decoded first.
+  void TakeEarlyInput(std::string bytes) {
+    loop_.TakeEarlyInput(std::move(bytes));
+  }
 
   // The current size, the cell size filled in.
   TerminalGeometry Geometry() const;
   // Sends what changed on the screen. Ends the program (InputClosed) when
   // the terminal is gone.
-  void Show();
+  void Show() override;
 
  private:
-  void TakeSignals();
-  // Reads what is there, waiting up to `timeout_ms` (-1: as long as it
-  // takes) for something to happen.
-  void ReadInput(std::deque<Key>& keys, int timeout_ms);
-  int WaitTimeout() const;
-  void Close(std::deque<Key>& keys, size_t had);
+  // A continue sets the terminal up again; a resize, or that, redraws.
+  void TakeChanges() override;
+  bool Read(std::chrono::milliseconds timeout, std::string& bytes) override;
+  // A program in the background looks now and then for the terminal.
+  std::chrono::milliseconds LongestWait() const override;
 
   Terminal& terminal_;
   const TextScreen& screen_;
   Renderer& renderer_;
   WakePipe& wake_;
   CellSize cell_;
-  TimedKeyDecoder decoder_;
-  bool closed_ = false;
+  KeyFetchLoop loop_;
+  bool gone_ = false;  // a frame could not be written
 };
 
 }  // namespace quirnaldo

@@ -40,6 +40,13 @@ bool WaitWritable(int fd, int timeout_ms) {
   return ready == 1 && (out.revents & POLLOUT) != 0;
 }
 
+// A terminal that another job has now (the program was put in the
+// background) is that job's to set: the program leaves it alone.
+bool OursToSet(int fd) {
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground < 0 || foreground == getpgrp();
+}
+
 }  // namespace
 
 void SetCursorShapeToRestore(int shape) {
@@ -78,7 +85,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 void RestoreTerminal(int fd, const termios& user, bool interrupted) {
   const int saved_errno = errno;
   termios current;
-  if (tcgetattr(fd, &current) == 0) {
+  if (tcgetattr(fd, &current) == 0 && OursToSet(fd)) {
     bool writable = WaitWritable(fd, kRestoreWriteWaitMs);
     if (!writable && interrupted) {
       // A terminal that stopped reading: the rest of the frame is dropped,

@@ -38,7 +38,8 @@ bool WriteAll(int fd, std::string_view bytes);
 
 // Puts the terminal on `fd` back as the user had it: kLeaveSequence, the
 // saved modes, and keys typed but not read dropped so that they do not
-// reach the shell. A terminal that has hung up is left alone, and one that
+// reach the shell. A terminal that has hung up or that another job has (the
+// program is in the background) is left alone, and one that
 // takes no output for a while gets none. `interrupted`: a signal came in the
 // middle of a frame, which is dropped if the terminal takes nothing, and a
 // cut escape sequence is ended first. Async-signal-safe.

@@ -1,33 +1,79 @@
 #include "platform/terminal_signals.h"
 
 #include <poll.h>
+#include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <iterator>
 
+#include "platform/signal_numbers.h"
 #include "platform/terminal_modes.h"
 
 namespace quirnaldo {
 
 namespace {
 
-// Every signal whose default ends the program, sent from outside: the
-// terminal is restored first. The real-time signals are added at run time.
-constexpr int kEndingSignals[] = {
-    SIGTERM, SIGINT,  SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,
-    SIGALRM, SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,  SIGSTKFLT,
+// What the program does with each signal. Every number not named here,
+// from SIGHUP to the kernel's last real-time signal (32 and 33 included,
+// which the C library keeps for itself), ends the program by default: the
+// terminal is restored first.
+enum class Role {
+  kEnding,
+  // The program's own faults, and limits it ran into: restored once, then
+  // the default action (a core dump where there is one).
+  kCrash,
+  // Noted, and the key wait woken: a resize, a continue.
+  kNoted,
+  // The program writes only to its terminal and handles a failed write
+  // itself, so a broken pipe (a terminal gone under it) needs no signal.
+  kIgnored,
+  // Ctrl+Z from outside: the terminal given back, then stopped.
+  kStop,
+  // The program in the background touched its terminal: stopped, leaving
+  // the terminal to the job that has it.
+  kBackgroundStop,
+  // Cannot be caught, or does nothing by default.
+  kLeft,
 };
-// The program's own faults, and limits it ran into: restored once, then
-// the default action (a core dump where there is one).
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGABRT,
-                                 SIGSYS,  SIGTRAP, SIGXCPU, SIGXFSZ};
-constexpr int kNotedSignals[] = {SIGCONT, SIGWINCH};
-// Ignored: the program writes only to its terminal and handles a failed
-// write itself, so a broken pipe (a terminal gone under it) needs no
-// signal.
-constexpr int kIgnoredSignals[] = {SIGPIPE};
-constexpr int kMostRealTimeSignals = 64;
+
+struct NamedRole {
+  int signal_number;
+  Role role;
+};
+constexpr NamedRole kRoles[] = {
+    {SIGSEGV, Role::kCrash},
+    {SIGBUS, Role::kCrash},
+    {SIGFPE, Role::kCrash},
+    {SIGILL, Role::kCrash},
+    {SIGABRT, Role::kCrash},
+    {SIGSYS, Role::kCrash},
+    {SIGTRAP, Role::kCrash},
+    {SIGXCPU, Role::kCrash},
+    {SIGXFSZ, Role::kCrash},
+    {SIGCONT, Role::kNoted},
+    {SIGWINCH, Role::kNoted},
+    {SIGPIPE, Role::kIgnored},
+    {SIGTSTP, Role::kStop},
+    {SIGTTIN, Role::kBackgroundStop},
+    {SIGTTOU, Role::kBackgroundStop},
+    {SIGKILL, Role::kLeft},
+    {SIGSTOP, Role::kLeft},
+    {SIGCHLD, Role::kLeft},
+    {SIGURG, Role::kLeft},
+};
+
+Role RoleOf(int signal_number) {
+  for (const NamedRole& named : kRoles) {
+    if (named.signal_number == signal_number) return named.role;
+  }
+  return Role::kEnding;
+}
+
+// A handler the C library set, whose way back from a handler serves the
+// numbers the library refuses.
+constexpr int kLibraryModel = SIGTERM;
+constexpr int kMostSignals = 128;
 
 // Shared with the handlers; written by the main program only with the
 // signals blocked.
@@ -37,20 +83,13 @@ struct RestoreState {
   volatile sig_atomic_t armed = 0;
   volatile sig_atomic_t resized = 0;
   volatile sig_atomic_t continued = 0;
+  volatile sig_atomic_t continues = 0;  // every SIGCONT, counted
   int wake_fd = -1;
 };
 RestoreState state;
 
-// The handlers found when ours were set, put back when ours go.
-struct PreviousHandler {
-  int signal_number;
-  struct sigaction action;
-};
-constexpr size_t kHandledSignals =
-    std::size(kEndingSignals) + std::size(kCrashSignals) +
-    std::size(kNotedSignals) + std::size(kIgnoredSignals) +
-    kMostRealTimeSignals + 1;  // SIGTSTP
-PreviousHandler previous_handlers[kHandledSignals];
+// The actions found when ours were set, put back when ours go.
+SavedSignalAction previous_actions[kMostSignals];
 int previous_count = 0;
 
 void Wake() {
@@ -66,48 +105,54 @@ void RestoreIfArmed() {
   }
 }
 
-// The signals that end the program or stop it, the real-time ones too.
+// The signals that end the program or stop it with the terminal given
+// back: their handlers write to the terminal.
 void AddEndingSignals(sigset_t& set) {
-  for (int signal_number : kEndingSignals) sigaddset(&set, signal_number);
-  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX;
-       ++signal_number) {
-    sigaddset(&set, signal_number);
+  for (int signal_number = 1; signal_number <= LastSignal(); ++signal_number) {
+    const Role role = RoleOf(signal_number);
+    if (role == Role::kEnding || role == Role::kStop) {
+      AddSignal(set, signal_number);
+    }
   }
-  sigaddset(&set, SIGTSTP);
 }
 
+sigset_t EndingSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  AddEndingSignals(set);
+  return set;
+}
+
+// A handler that writes to the terminal runs with the others held off.
 void SetHandler(int signal_number, void (*handler)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  // A handler that writes to the terminal runs with the others held off.
-  AddEndingSignals(action.sa_mask);
-  action.sa_flags = flags;
-  sigaction(signal_number, &action, nullptr);
+  SetSignalAction(signal_number, handler, EndingSignals(), flags,
+                  kLibraryModel);
 }
 
 void SetDefault(int signal_number) {
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal_number, &action, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  SetSignalAction(signal_number, SIG_DFL, none, 0, kLibraryModel);
 }
 
 void InstallHandler(int signal_number, void (*handler)(int), int flags) {
-  PreviousHandler& previous = previous_handlers[previous_count++];
-  previous.signal_number = signal_number;
-  sigaction(signal_number, nullptr, &previous.action);
+  previous_actions[previous_count++] = SaveSignalAction(signal_number);
   SetHandler(signal_number, handler, flags);
+}
+
+// Lets `signal_number` do what it does by default to the program.
+void TakeDefaultAction(int signal_number) {
+  SetDefault(signal_number);
+  sigset_t only;
+  sigemptyset(&only);
+  AddSignal(only, signal_number);
+  ChangeSignalMask(SIG_UNBLOCK, &only, nullptr);
+  SignalSelf(signal_number);
 }
 
 // Dies by `signal_number` itself, as if there had been no handler.
 void DieBy(int signal_number) {
-  SetDefault(signal_number);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal_number);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(signal_number);
+  TakeDefaultAction(signal_number);
   _exit(128 + signal_number);  // in case the signal was not fatal
 }
 
@@ -121,39 +166,78 @@ void OnEndingSignal(int signal_number) {
   DieBy(signal_number);
 }
 
-void OnStop(int signal_number) {
-  const int saved_errno = errno;
-  const bool was_armed = state.armed != 0;
-  RestoreIfArmed();
-  SetDefault(signal_number);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signal_number);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(signal_number);
+void OnStop(int signal_number);
+void OnBackgroundStop(int signal_number);
+
+// Stops by `signal_number`; once continued, the terminal is set up again
+// if it was before.
+void StopAndComeBack(int signal_number, bool was_armed) {
+  TakeDefaultAction(signal_number);
   // Going on again (or never stopped, in an orphaned process group).
-  SetHandler(signal_number, OnStop, SA_RESTART);
+  SetHandler(signal_number,
+             RoleOf(signal_number) == Role::kStop ? OnStop : OnBackgroundStop,
+             SA_RESTART);
   if (was_armed) {
     state.continued = 1;
     Wake();
   }
+}
+
+void OnStop(int signal_number) {
+  const int saved_errno = errno;
+  const bool was_armed = state.armed != 0;
+  RestoreIfArmed();
+  StopAndComeBack(signal_number, was_armed);
+  errno = saved_errno;
+}
+
+// In the background the terminal is another job's: it is left as that job
+// has it, and set up again when the program has it back.
+void OnBackgroundStop(int signal_number) {
+  const int saved_errno = errno;
+  const bool was_armed = state.armed != 0;
+  state.armed = 0;
+  StopAndComeBack(signal_number, was_armed);
   errno = saved_errno;
 }
 
 void OnNotedSignal(int signal_number) {
   const int saved_errno = errno;
   if (signal_number == SIGWINCH) state.resized = 1;
-  if (signal_number == SIGCONT) state.continued = 1;
+  if (signal_number == SIGCONT) {
+    state.continued = 1;
+    state.continues = state.continues + 1;
+  }
   Wake();
   errno = saved_errno;
 }
 
 sigset_t WritingSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  AddEndingSignals(set);
-  for (int signal_number : kNotedSignals) sigaddset(&set, signal_number);
+  sigset_t set = EndingSignals();
+  for (const NamedRole& named : kRoles) {
+    if (named.role == Role::kNoted) AddSignal(set, named.signal_number);
+  }
   return set;
+}
+
+void Install(int signal_number) {
+  switch (RoleOf(signal_number)) {
+    case Role::kEnding:
+      return InstallHandler(signal_number, OnEndingSignal, 0);
+    case Role::kCrash:
+      return InstallHandler(signal_number, OnEndingSignal,
+                            SA_RESETHAND | SA_NODEFER);
+    case Role::kNoted:
+      return InstallHandler(signal_number, OnNotedSignal, SA_RESTART);
+    case Role::kIgnored:
+      return InstallHandler(signal_number, SIG_IGN, 0);
+    case Role::kStop:
+      return InstallHandler(signal_number, OnStop, SA_RESTART);
+    case Role::kBackgroundStop:
+      return InstallHandler(signal_number, OnBackgroundStop, SA_RESTART);
+    case Role::kLeft:
+      return;
+  }
 }
 
 }  // namespace
@@ -161,34 +245,33 @@ sigset_t WritingSignals() {
 TerminalSignals::TerminalSignals(int wake_fd) {
   state.wake_fd = wake_fd;
   previous_count = 0;
-  for (int signal_number : kEndingSignals) {
-    InstallHandler(signal_number, OnEndingSignal, 0);
-  }
-  for (int signal_number = SIGRTMIN;
-       signal_number <= SIGRTMAX &&
-       signal_number < SIGRTMIN + kMostRealTimeSignals;
+  // In order of number: the library sets kLibraryModel before the numbers
+  // it refuses.
+  for (int signal_number = 1;
+       signal_number <= LastSignal() && signal_number < kMostSignals;
        ++signal_number) {
-    InstallHandler(signal_number, OnEndingSignal, 0);
+    Install(signal_number);
   }
-  for (int signal_number : kIgnoredSignals) {
-    InstallHandler(signal_number, SIG_IGN, 0);
-  }
-  for (int signal_number : kCrashSignals) {
-    InstallHandler(signal_number, OnEndingSignal, SA_RESETHAND | SA_NODEFER);
-  }
-  for (int signal_number : kNotedSignals) {
-    InstallHandler(signal_number, OnNotedSignal, SA_RESTART);
-  }
-  InstallHandler(SIGTSTP, OnStop, SA_RESTART);
 }
 
 TerminalSignals::~TerminalSignals() {
   TerminalSignalBlock block;
   while (previous_count > 0) {
-    const PreviousHandler& previous = previous_handlers[--previous_count];
-    sigaction(previous.signal_number, &previous.action, nullptr);
+    PutBackSignalAction(previous_actions[--previous_count]);
   }
   state.wake_fd = -1;
+}
+
+bool WaitForForeground(int fd) {
+  for (;;) {
+    const pid_t foreground = tcgetpgrp(fd);
+    if (foreground < 0 || foreground == getpgrp()) return true;
+    const sig_atomic_t continues = state.continues;
+    // The whole job stops, as the terminal itself would stop it.
+    kill(0, SIGTTOU);
+    // Not stopped: no shell can continue this process group.
+    if (state.continues == continues) return false;
+  }
 }
 
 void ArmTerminalRestore(int fd, const termios& user) {
@@ -212,11 +295,11 @@ NotedSignals TakeNotedSignals() {
 
 TerminalSignalBlock::TerminalSignalBlock() {
   const sigset_t set = WritingSignals();
-  sigprocmask(SIG_BLOCK, &set, &previous_);
+  ChangeSignalMask(SIG_BLOCK, &set, &previous_);
 }
 
 TerminalSignalBlock::~TerminalSignalBlock() {
-  sigprocmask(SIG_SETMASK, &previous_, nullptr);
+  ChangeSignalMask(SIG_SETMASK, &previous_, nullptr);
 }
 
 int TerminalSignalBlock::WaitLettingSignalsIn(pollfd* fds, nfds_t count) {

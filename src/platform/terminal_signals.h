@@ -1,10 +1,12 @@
-// The signals around the terminal. Every signal whose default ends the
-// program (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, the real-time
-// signals, ...) and the crashes (SIGSEGV, SIGABRT, SIGXCPU, ...) restore the
-// terminal, then end the program by the same signal; SIGPIPE is ignored.
-// SIGTSTP restores it and stops; SIGCONT and SIGWINCH are noted and wake the
-// key wait through a pipe, so that the terminal is set up again and redrawn.
-// Every handler is set with sigaction and does only async-signal-safe work.
+// The signals around the terminal, by number. Every signal whose default
+// ends the program (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM,
+// SIGSTKFLT, every real-time signal from 32 on, ...) and the crashes
+// (SIGSEGV, SIGABRT, SIGXCPU, ...) restore the terminal, then end the
+// program by the same signal; SIGPIPE is ignored. SIGTSTP restores it and
+// stops; SIGTTIN and SIGTTOU (the program touched the terminal from the
+// background) stop without touching it; SIGCONT and SIGWINCH are noted and
+// wake the key wait through a pipe, so that the terminal is set up again
+// and redrawn. Every handler does only async-signal-safe work.
 #ifndef QUIRNALDO_PLATFORM_TERMINAL_SIGNALS_H_
 #define QUIRNALDO_PLATFORM_TERMINAL_SIGNALS_H_
 
@@ -23,6 +25,13 @@ class TerminalSignals {
   TerminalSignals(const TerminalSignals&) = delete;
   TerminalSignals& operator=(const TerminalSignals&) = delete;
 };
+
+// Until the program's process group has the terminal on `fd`, stops the
+// job as the terminal would (SIGTTOU, which a shell reports as stopped for
+// the terminal), touching nothing on it; `fg` goes on. False when it cannot
+// be stopped, in a process group that no shell can continue. Needs the
+// handlers of TerminalSignals, which count the continues.
+bool WaitForForeground(int fd);
 
 // From now on a signal that ends or stops the program restores the terminal
 // on `fd` to `user` first.

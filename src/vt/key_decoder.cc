@@ -13,6 +13,14 @@ namespace {
 constexpr char kEsc = 0x1B;
 // A control sequence longer than this is no key: the rest of it is dropped.
 constexpr size_t kMaxSequence = 32;
+// The longest string dropped whole. Every reply the program asks for is far
+// shorter; past this the input is read as keys again, so that a string
+// without an end cannot hold the keyboard (nor can one cut by a pause of
+// kEscapeTimeout, which ends it too).
+constexpr size_t kMaxString = 4096;
+constexpr char kBel = 0x07;
+constexpr char kCan = 0x18;
+constexpr char kSub = 0x1A;
 
 // A key without a character code and what it gives with Shift, Ctrl or Alt
 // held on the PC; 0 where the PC gives no key at all (Ctrl+Up, for one).
@@ -232,8 +240,14 @@ Key CharacterKey(char32_t c, Modifier modifier) {
 struct Scanned {
   size_t length;
   Key key;
+  // The first byte of a string that follows: dropped up to its end.
+  char string = 0;
 };
 constexpr Scanned kNeedMore{0, Key()};
+
+// ESC and one of these opens a string: DCS, SOS, OSC, PM, APC.
+constexpr std::string_view kStringIntroducers = "PX]^_";
+constexpr char kCommandStringIntroducer = ']';
 
 // One UTF-8 character at the front of `s` (whose first byte is 0x80 or
 // above). A malformed start is one byte long and gives no key.
@@ -417,6 +431,11 @@ Scanned ScanEscape(std::string_view s) {
   if (next == '[') return ScanControlSequence(s);
   if (next == 'O') return ScanSingleShift(s);
   if (next == kEsc) return {1, Key::Char(keycode::kEscape)};
+  if (kStringIntroducers.find(next) != std::string_view::npos) {
+    // Alone, ESC P and ESC X are Alt+P and Alt+X, typed with Shift.
+    if (s.size() < 3) return kNeedMore;
+    return {2, Key(), next};
+  }
   if (static_cast<uint8_t>(next) < 0x80) return {2, AltKey(next)};
   const Utf8Character character = ScanUtf8(s.substr(1));
   if (character.length == 0) return kNeedMore;
@@ -466,10 +485,28 @@ Dropped DropByte(Discarding state, char c) {
     case Discarding::kSingleShiftParameters:
       if (IsParameterByte(c)) return {true, state};
       return {IsFinalByte(c), Discarding::kNone};
+    case Discarding::kString:
+    case Discarding::kCommandString:
     case Discarding::kNone:
       break;
   }
   return {false, Discarding::kNone};
+}
+
+// One byte of a string, `length` bytes of which were dropped before. An
+// ESC ends it and starts what follows (ESC \, its terminator, gives no
+// key); BEL ends an OSC string; CAN and SUB cancel any, as in a terminal.
+Dropped DropStringByte(Discarding state, char c, size_t length) {
+  if (c == kEsc) return {false, Discarding::kNone};
+  if (c == kCan || c == kSub) return {true, Discarding::kNone};
+  if (c == kBel && state == Discarding::kCommandString) {
+    return {true, Discarding::kNone};
+  }
+  return {true, length + 1 < kMaxString ? state : Discarding::kNone};
+}
+
+bool InString(Discarding state) {
+  return state == Discarding::kString || state == Discarding::kCommandString;
 }
 
 }  // namespace
@@ -482,6 +519,13 @@ void KeyDecoder::Feed(std::string_view bytes, std::deque<Key>& keys) {
 void KeyDecoder::Decode(std::deque<Key>& keys) {
   size_t pos = 0;
   while (pos < buffer_.size()) {
+    if (InString(discarding_)) {
+      const Dropped dropped =
+          DropStringByte(discarding_, buffer_[pos], string_length_++);
+      discarding_ = dropped.next;
+      if (dropped.belongs) ++pos;
+      continue;
+    }
     if (discarding_ != Discarding::kNone) {
       const Dropped dropped = DropByte(discarding_, buffer_[pos]);
       discarding_ = dropped.next;
@@ -490,6 +534,14 @@ void KeyDecoder::Decode(std::deque<Key>& keys) {
     }
     const std::string_view rest = std::string_view(buffer_).substr(pos);
     const Scanned scanned = ScanOne(rest);
+    if (scanned.string != 0) {
+      discarding_ = scanned.string == kCommandStringIntroducer
+                        ? Discarding::kCommandString
+                        : Discarding::kString;
+      string_length_ = 0;
+      pos += scanned.length;
+      continue;
+    }
     if (scanned.length == 0) {
       if (rest.size() <= kMaxSequence) break;
       // Far too long for any key: drop it and whatever still belongs to it.
@@ -511,8 +563,9 @@ void KeyDecoder::Decode(std::deque<Key>& keys) {
 void KeyDecoder::Flush(std::deque<Key>& keys) {
   if (buffer_ == "\x1b") {
     keys.push_back(Key::Char(keycode::kEscape));
-  } else if (buffer_ == "\x1bO") {
-    keys.push_back(AltKey('O'));
+  } else if (buffer_ == "\x1bO" || buffer_ == "\x1bP" || buffer_ == "\x1bX") {
+    // Alt with a letter that opens a sequence, typed alone.
+    keys.push_back(AltKey(buffer_[1]));
   }
   buffer_.clear();
   discarding_ = Discarding::kNone;

@@ -1,7 +1,9 @@
 // Turns the bytes a terminal sends for the keyboard into PC keys. Knows the
 // sequences of xterm, VTE, kitty, tmux, rxvt and the Linux console; whatever
 // it does not know is swallowed whole, so no stray character of a sequence
-// ever reaches the program as a key.
+// ever reaches the program as a key. So are the strings a terminal sends in
+// reply to questions (APC ESC _, DCS ESC P, OSC ESC ], SOS ESC X, PM ESC ^),
+// however late they come.
 #ifndef QUIRNALDO_VT_KEY_DECODER_H_
 #define QUIRNALDO_VT_KEY_DECODER_H_
 
@@ -27,6 +29,8 @@ class KeyDecoder {
     kControlParameters,      // ESC [ and parameter bytes
     kControlIntermediates,   // then intermediate bytes
     kSingleShiftParameters,  // ESC O and parameter bytes
+    kString,                 // APC, DCS, SOS, PM: up to ESC
+    kCommandString,          // OSC: up to ESC or BEL
   };
 
   // Decodes `bytes`, which follow whatever came before. Every complete key
@@ -48,6 +52,7 @@ class KeyDecoder {
 
   std::string buffer_;
   Discarding discarding_ = Discarding::kNone;
+  size_t string_length_ = 0;  // bytes of the string dropped so far
 };
 
 }  // namespace quirnaldo

@@ -7,34 +7,37 @@
 
 #include <chrono>
 #include <deque>
+#include <string>
 
 #include "console/key_reader.h"
 #include "console/text_screen.h"
+#include "vt/key_fetch_loop.h"
 #include "vt/renderer.h"
-#include "vt/timed_key_decoder.h"
 
 namespace quirnaldo {
 
-class PageKeySource : public KeySource {
+class PageKeySource : public KeySource, private KeyInput {
  public:
   PageKeySource(const TextScreen& screen, Renderer& renderer);
 
-  void Fetch(std::deque<Key>& keys, bool wait) override;
+  void Fetch(std::deque<Key>& keys, bool wait) override {
+    loop_.Fetch(keys, wait);
+  }
   void Pause(std::chrono::milliseconds duration) override;
 
   // Sends what changed on the screen.
-  void Show();
+  void Show() override;
 
  private:
-  void TakeResize();
-  // Decodes what is there, first waiting up to `timeout` (negative: as long
-  // as it takes) for something to happen.
-  void ReadInput(std::deque<Key>& keys, std::chrono::milliseconds timeout);
-  std::chrono::milliseconds WaitTimeout() const;
+  void TakeChanges() override;
+  bool Read(std::chrono::milliseconds timeout, std::string& bytes) override;
+  std::chrono::milliseconds LongestWait() const override {
+    return kNoTimeLimit;
+  }
 
   const TextScreen& screen_;
   Renderer& renderer_;
-  TimedKeyDecoder decoder_;
+  KeyFetchLoop loop_;
 };
 
 }  // namespace quirnaldo

@@ -156,14 +156,14 @@ case $case_name in
     expect_restored 0
     ;;
   sigterm | sigint | sighup | sigquit | sigsegv | sigabrt | sigusr1 | sigalrm | \
-    sigxcpu | sigtrap)
+    sigxcpu | sigtrap | sig32 | sig33)
     # A crash signal (SEGV, ABRT) restores the terminal as well, then ends
     # the program by the same signal; so does every other signal whose
     # default ends a program.
     signal=${case_name#sig}
     declare -A statuses=([term]=143 [int]=130 [hup]=129 [quit]=131
                          [segv]=139 [abrt]=134 [usr1]=138 [alrm]=142
-                         [xcpu]=152 [trap]=133)
+                         [xcpu]=152 [trap]=133 [32]=160 [33]=161)
     run_program
     wait_for_menu
     kill -"${signal^^}" "$(cat "$work/pid")"
@@ -178,6 +178,26 @@ case $case_name in
     type_line "stty -g > '$work/stopped'; echo CHECKED"
     wait_until "the check" screen_has_line "CHECKED"
     cmp -s "$work/before" "$work/stopped" || fail "modes not restored on stop"
+    type_line "fg"
+    wait_for_menu
+    expect_menu_shown
+    keys 8
+    expect_restored 0
+    ;;
+  background_start)
+    # `quirnaldo &`: the shell's screen and modes are left as they were, the
+    # job stops for the terminal as the shell expects, and `fg` brings it up.
+    type_line "echo BEFORE-THE-JOB"
+    wait_until "the shell's own line" screen_has_line "BEFORE-THE-JOB"
+    type_line "stty -g > '$work/before'; cd '$data_dir' && sh -c 'echo \$\$ > \"$work/pid\"; exec \"$program\"' &"
+    job_stopped() { [[ -s $work/pid && $(ps -o stat= -p "$(cat "$work/pid")") == T* ]]; }
+    wait_until "the job to stop" job_stopped
+    type_line "jobs; stty -g > '$work/stopped'; echo CHECKED"
+    wait_until "the check" screen_has_line "CHECKED"
+    screen_has "Stopped" || fail "the job is not reported stopped"
+    screen_has_line "BEFORE-THE-JOB" || fail "the screen was cleared"
+    alternate_is 0 || fail "the alternate screen was switched on in the background"
+    cmp -s "$work/before" "$work/stopped" || fail "modes changed in the background"
     type_line "fg"
     wait_for_menu
     expect_menu_shown

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal_signals.h"
@@ -271,6 +272,28 @@ TEST(TerminalKeySourceTest, ContinueSetsTheTerminalUpAgainWithAFullRedraw) {
   termios now{};
   tcgetattr(rig.pty.slave(), &now);
   EXPECT_EQ(now.c_lflag & (ECHO | ICANON), 0u);
+}
+
+// A key typed during the picture question's wait is the first key, and the
+// replies around it are none, late or not.
+TEST(TerminalKeySourceTest, KeyTypedDuringTheProbeIsTheFirstKey) {
+  TerminalRig rig;
+  GraphicsAnswer answer;
+  {
+    Later type(milliseconds(30),
+               [&] { rig.pty.Type("x\x1b_Gi=31;OK\x1b\\\x1b[?62;4c"); });
+    answer = ProbeGraphics(rig.terminal, /*ask_cell_size=*/false);
+  }
+  EXPECT_EQ(answer.protocol, GraphicsProtocol::kKitty);
+  rig.source.TakeEarlyInput(std::move(answer.input));
+  rig.pty.Type("\x1bP1$r0m\x1b\\y");
+  std::vector<Key> keys;
+  // Up to the key typed after the question.
+  while (keys.empty() || keys.back() != Key::Char('y')) {
+    const std::vector<Key> more = rig.Fetch(true);
+    keys.insert(keys.end(), more.begin(), more.end());
+  }
+  EXPECT_EQ(keys, (std::vector<Key>{Key::Char('x'), Key::Char('y')}));
 }
 
 }  // namespace

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal.h"
 #include "platform/terminal_modes.h"
 #include "platform/wake_pipe.h"
+#include "support/under_valgrind.h"
 
 namespace quirnaldo {
 namespace {
@@ -76,11 +81,16 @@ void ExpectRestoredOnDeathBy(int signal_number) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     WakePipe wake;
     TerminalSignals signals(wake.write_fd());
     Terminal terminal(pty.slave(), pty.slave());
     terminal.Enter();
-    raise(signal_number);
+    // raise() refuses the C library's own numbers.
+    if (raise(signal_number) != 0) {
+      syscall(SYS_tgkill, getpid(), gettid(), signal_number);
+    }
     _exit(0);
   }
   int status = 0;
@@ -97,10 +107,31 @@ void ExpectRestoredOnDeathBy(int signal_number) {
   EXPECT_EQ(after.c_iflag, user.c_iflag);
 }
 
-TEST(TerminalSignalsTest, EndingSignalsRestoreTheTerminalThenKill) {
-  for (int signal_number :
-       {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPROF,
-        SIGVTALRM, SIGIO, SIGPWR, SIGRTMIN, SIGRTMIN + 5}) {
+// The signals whose default does not end a program, or that cannot be
+// caught.
+constexpr int kNotEnding[] = {SIGKILL,  SIGSTOP, SIGCHLD, SIGCONT, SIGURG,
+                              SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE};
+
+// Valgrind keeps 32, 33 and the last for itself, and does not end a
+// program by SIGSTKFLT's default: the plain run of the suite checks them.
+bool ValgrindKeeps(int signal_number) {
+  if (!testing::UnderValgrind()) return false;
+  return signal_number == SIGSTKFLT || signal_number == 32 ||
+         signal_number == 33 || signal_number == SIGRTMAX;
+}
+
+bool Listed(const int (&list)[std::size(kNotEnding)], int signal_number) {
+  return std::find(std::begin(list), std::end(list), signal_number) !=
+         std::end(list);
+}
+
+// By number, from 1 to the kernel's last: SIGSTKFLT, and 32 and 33 that the
+// C library keeps for itself.
+TEST(TerminalSignalsTest, EveryEndingSignalRestoresTheTerminalThenKills) {
+  for (int signal_number = 1; signal_number <= SIGRTMAX; ++signal_number) {
+    if (Listed(kNotEnding, signal_number) || ValgrindKeeps(signal_number)) {
+      continue;
+    }
     SCOPED_TRACE(signal_number);
     ExpectRestoredOnDeathBy(signal_number);
   }
@@ -111,6 +142,34 @@ TEST(TerminalSignalsTest, CrashesRestoreTheTerminalThenDieByTheSignal) {
                             SIGTRAP, SIGXCPU, SIGXFSZ}) {
     SCOPED_TRACE(signal_number);
     ExpectRestoredOnDeathBy(signal_number);
+  }
+}
+
+// A signal that lands in the middle of a frame may cut an escape sequence
+// or a picture's string: CAN ends it before the way back, which would
+// otherwise be read as the rest of it.
+TEST(TerminalSignalsTest, CutSequenceIsCancelledBeforeTheWayBack) {
+  for (const std::string cut :
+       {"\x1bPq#0;2;100;0;0#0!40~", "\x1b_Ga=T,f=24;AAAA", "\x1b[38;2;170"}) {
+    SCOPED_TRACE(::testing::PrintToString(cut));
+    PseudoTerminal pty;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      WakePipe wake;
+      TerminalSignals signals(wake.write_fd());
+      Terminal terminal(pty.slave(), pty.slave());
+      terminal.Enter();
+      terminal.Write(cut);
+      raise(SIGTERM);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    const std::string expected = std::string(kEnterSequence) + cut + "\x18" +
+                                 std::string(kLeaveSequence);
+    EXPECT_EQ(pty.Output(), expected);
   }
 }
 

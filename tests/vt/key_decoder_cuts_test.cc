@@ -90,6 +90,27 @@ const CutCase kCases[] = {
      {Ch('!'), Ch('a')}},
 };
 
+// The strings a terminal replies with, dropped whole however they are cut.
+const CutCase kStringCases[] = {
+    {"KittyReply", "\x1b_Gi=31;OK\x1b\\3", {Ch('3')}},
+    {"KittyError", "\x1b_Gi=31;ENOTSUPPORTED:x\x1b\\m", {Ch('m')}},
+    {"DeviceControlReply", "\x1bP1$r0;1m\x1b\\1", {Ch('1')}},
+    {"SixelGraphicsReply", "\x1bP0;1;0q\"1;1;8;8#0~\x1b\\2", {Ch('2')}},
+    {"OperatingSystemBel", "\x1b]11;rgb:0/0/0\x07x", {Ch('x')}},
+    {"OperatingSystemTerminator", "\x1b]4;1;rgb:a/0/0\x1b\\x", {Ch('x')}},
+    {"StringThenArrow", "\x1b_Gi=1;OK\x1b[B", {Ext(80)}},
+    {"Cancelled", "\x1bPq#0\x18z", {Ch('z')}},
+    // The longest string dropped whole, and one past it: the rest is keys.
+    {"LongestString", "\x1b]" + std::string(4095, 'a') + "\x07z", {Ch('z')}},
+    {"StringPastTheBound",
+     "\x1b_" + std::string(4096, 'a') + "zq",
+     {Ch('z'), Ch('q')}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Strings, KeyDecoderCutsTest,
+                         ::testing::ValuesIn(kStringCases),
+                         [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Streams, KeyDecoderCutsTest,
                          ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });

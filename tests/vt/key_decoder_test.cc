@@ -113,6 +113,32 @@ const DecodeCase kCases[] = {
      {Ext(120), Ext(129), Ext(131)}},
     {"AltShiftOAfterPause", {"\x1bO"}, {Ext(24)}},
     {"AltPunctuationGivesNothing", {"\x1b;x"}, {Ch('x')}},
+    // Alt+Shift+P and Alt+Shift+X open strings when more follows at once.
+    {"AltShiftPAfterPause", {"\x1bP"}, {Ext(25)}},
+    {"AltShiftXAfterPause", {"\x1bX"}, {Ext(45)}},
+    // Replies that come after the probe's wait are no keys: a kitty reply
+    // must not open option 3, nor a device-control reply option 1.
+    {"LateKittyReplyDropped", {"\x1b_Gi=31;OK\x1b\\"}, {}},
+    {"LateDeviceControlReplyDropped", {"\x1bP1$r0;1m\x1b\\"}, {}},
+    // The cursor-shape and sixel-geometry replies, and a key after them.
+    {"CursorShapeAndSixelGeometryRepliesDropped",
+     {"\x1bP1$r2 q\x1b\\\x1b[?2;0;1000;1000S\x1b[?2;3;0S\x1b[?63;4cx"},
+     {Ch('x')}},
+    {"OperatingSystemStringEndsAtBel",
+     {"\x1b]11;rgb:0000/0000/aaaa\x07x"},
+     {Ch('x')}},
+    {"OperatingSystemStringEndsAtTerminator",
+     {"\x1b]10;rgb:aaaa/aaaa/aaaa\x1b\\x"},
+     {Ch('x')}},
+    {"StartAndPrivacyStringsDropped",
+     {"\x1bXstart\x1b\\\x1b^privacy\x1b\\y"},
+     {Ch('y')}},
+    // Only an OSC string ends at BEL; any string ends at an ESC, which
+    // starts what follows, and CAN or SUB cancel it.
+    {"BelInsideADeviceControlString", {"\x1bPq\x07#1\x1b\\k"}, {Ch('k')}},
+    {"StringEndsAtTheEscOfAKey", {"\x1bPq#0;2;0\x1b[A"}, {Ext(72)}},
+    {"CancelEndsAString", {"\x1b_Gabc\x18x\x1b]0;t\x1az"}, {Ch('x'), Ch('z')}},
+    {"StringSplitAcrossReads", {"\x1b_Gi=3", "1;OK", "\x1b", "\\3"}, {Ch('3')}},
     // Esc.
     {"LoneEsc", {"\x1b"}, {Ch(27)}},
     {"EscEsc", {"\x1b\x1b"}, {Ch(27), Ch(27)}},
@@ -171,6 +197,9 @@ TEST(KeyDecoderPendingTest, WaitsOnlyForUnfinishedSequences) {
       {"\x1b[A", false},
       {"\xc3", true},
       {"\x1bO", true},
+      {"\x1bP", true},
+      {"\x1b_G", true},
+      {"\x1b_Gi=31;OK\x1b\\", false},
       {"\x1b"
        "a",
        false},
