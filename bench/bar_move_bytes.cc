@@ -1,114 +1,99 @@
-// Bytes the renderer sends when a list's highlight bar moves down one entry,
-// for each of the seven lists in each colour mode, against the least any
-// renderer could send: for each of the two spans, a cursor move to its start,
-// one SGR with its colours and the UTF-8 bytes of its cells. Twice: the first
-// move after the list's full frame, and the next one.
-// One figure a line: "name: value unit".
+// Bytes the terminal gets when a list's highlight bar moves, from the built
+// program in a pseudo-terminal, for each of the seven lists in each colour
+// mode, against the least any renderer could send for that move from what
+// the terminal then showed (bench/least_move_bytes.h): the first move down
+// after the list's full frame, the next one down, and one across to the next
+// column. One figure a line: "name: value unit".
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "bench/colour_modes.h"
-#include "bench/list_walk.h"
-#include "bench/rendered_run.h"
-#include "console/fatal_error.h"
-#include "vt/attribute_style.h"
-#include "vt/frame_writer.h"
-#include "vt/pc_palette.h"
+#include "bench/least_move_bytes.h"
+#include "bench/program_session.h"
+#include "bench/pty_session.h"
 
 namespace quirnaldo {
 namespace {
 
-// Both colours at once: no renderer gets by with less for a run whose
-// foreground and background both change.
-std::string SgrFor(ColourMode mode, uint8_t attribute) {
-  if (mode == ColourMode::kMonochrome) {
-    return StyleChange(mode, std::nullopt, attribute);
-  }
-  return "\x1b[" + ColourParameters(attribute & 0x0F, true, mode) + ";" +
-         ColourParameters(attribute >> 4, false, mode) + "m";
-}
+constexpr std::string_view kDown = "\x1b[B";
+constexpr std::string_view kRight = "\x1b[C";
 
-size_t LeastSpanBytes(ColourMode mode, const ShownFrame& frame,
-                      const BarSpan& span) {
-  const Cell* cells = &frame.cells[span.row * TextScreen::kColumns];
-  const uint8_t attribute = cells[span.column].attribute;
-  size_t bytes = ("\x1b[" + std::to_string(span.row + 1) + ";" +
-                  std::to_string(span.column + 1) + "H")
-                     .size() +
-                 SgrFor(mode, attribute).size();
-  for (int column = span.column; column < span.column + span.width; ++column) {
-    if (cells[column].attribute != attribute) {
-      throw FatalError("a span of two colours", {"BENCH", 1, 0});
+// The keys from the menu to each list, and back.
+struct ListRoute {
+  const char* name;
+  std::vector<std::string_view> to_list;
+};
+const ListRoute kRoutes[] = {
+    {"fruit", {"2"}},
+    {"characteristics_1", {"3"}},
+    {"characteristics_2", {"3", "P"}},
+    {"ailments_1", {"4"}},
+    {"ailments_2", {"4", "P"}},
+    {"elements", {"5"}},
+    {"element_profiles", {"6", "\r"}},
+};
+
+struct Move {
+  const char* figure;
+  std::string_view key;
+};
+constexpr Move kMoves[] = {{"bar_move", kDown},
+                           {"later_bar_move", kDown},
+                           {"across_bar_move", kRight}};
+
+bool MeasureList(PtySession& session, const ListRoute& route,
+                 const char* mode) {
+  for (std::string_view key : route.to_list) {
+    if (TypeAndMeasure(session, key) < 0) return false;
+  }
+  for (const Move& move : kMoves) {
+    const testing::TerminalModel before = session.terminal();
+    const long bytes = TypeAndMeasure(session, move.key);
+    const LeastChange least = LeastChangeBytes(before, session.terminal());
+    // Two spans, or one where the entries are side by side.
+    if (bytes < 0 || least.runs < 1 || least.runs > 2) {
+      std::printf("%s_%s_%s: failed (%d runs of changed cells)\n", move.figure,
+                  route.name, mode, least.runs);
+      return false;
     }
-    bytes += CellGlyph(cells[column].character).size();
-  }
-  return bytes;
-}
-
-// The bar left entry `from_index` + 1 for the next one: the next one is
-// under the bar, and the one left has the attributes that the next one had
-// before, as every entry of a list is drawn in the same colours.
-void CheckMoved(const ShownFrame& before, const ShownFrame& frame,
-                const GridSpec& grid, int from_index) {
-  const BarSpan to = SpanOf(grid, from_index + 1);
-  const BarSpan from = SpanOf(grid, from_index);
-  for (int cell = 0; cell < to.width; ++cell) {
-    const int at = to.row * TextScreen::kColumns + to.column + cell;
-    if (frame.cells[at].attribute != grid.bar_attribute) {
-      throw FatalError(frame.label + ": the bar did not move down one entry",
-                       {"BENCH", 1, 1});
+    // The program's own bytes are one way to make the move: a least above
+    // them is no least.
+    if (static_cast<size_t>(bytes) < least.bytes) {
+      std::printf("%s_%s_%s: failed (%ld bytes, below the least %zu)\n",
+                  move.figure, route.name, mode, bytes, least.bytes);
+      return false;
     }
+    std::printf("%s_%s_%s: %ld bytes (least %zu, %.2fx)\n", move.figure,
+                route.name, mode, bytes, least.bytes,
+                static_cast<double>(bytes) / least.bytes);
   }
-  for (int cell = 0; cell < from.width; ++cell) {
-    const int at = from.row * TextScreen::kColumns + from.column + cell;
-    if (frame.cells[at].attribute !=
-        before.cells[to.row * TextScreen::kColumns + to.column].attribute) {
-      throw FatalError(frame.label + ": the entry left is not as it was",
-                       {"BENCH", 1, 2});
-    }
-  }
+  return TypeAndMeasure(session, "M") >= 0;
 }
 
-// The frame before `frame`: the list with the bar one entry higher.
-const ShownFrame& FrameBefore(const std::vector<ShownFrame>& frames,
-                              const ShownFrame& frame) {
-  const ShownFrame* at = &frame;
-  if (at == frames.data()) throw FatalError("no list frame", {"BENCH", 1, 3});
-  return *(at - 1);
-}
-
-void PrintMove(const char* figure, const WalkedList& list,
-               const char* mode_name, size_t bytes, size_t least) {
-  std::printf("%s_%.*s_%s: %zu bytes (least %zu, %.2fx)\n", figure,
-              static_cast<int>(list.name.size()), list.name.data(), mode_name,
-              bytes, least, static_cast<double>(bytes) / least);
-}
-
-void Measure(ColourMode mode, const char* mode_name) {
-  const std::vector<ShownFrame> frames = ShowListWalk(mode);
-  for (const WalkedList& list : kWalkedLists) {
-    struct Move {
-      const char* figure;
-      std::string label;
-      int from_index;
-    };
-    const Move moves[] = {{"bar_move", BarLabel(list.name), 0},
-                          {"later_bar_move", LaterBarLabel(list.name), 1}};
-    for (const Move& move : moves) {
-      const ShownFrame& frame = FrameLabelled(frames, move.label);
-      CheckMoved(FrameBefore(frames, frame), frame, *list.grid,
-                 move.from_index);
-      const size_t least =
-          LeastSpanBytes(mode, frame, SpanOf(*list.grid, move.from_index)) +
-          LeastSpanBytes(mode, frame, SpanOf(*list.grid, move.from_index + 1));
-      PrintMove(move.figure, list, mode_name, frame.bytes.size(), least);
-    }
+bool Measure(const PresentedMode& mode, const std::string& program) {
+  PtySession session({program}, ProgramEnvironment(mode));
+  if (!ReachMenu(session, mode.display).reached_menu) return false;
+  for (const ListRoute& route : kRoutes) {
+    if (!MeasureList(session, route, mode.name)) return false;
   }
+  return LeaveProgram(session).has_value();
 }
 
 }  // namespace
 }  // namespace quirnaldo
 
-int main() {
-  return quirnaldo::MeasureInEveryMode("bar_move_bytes", quirnaldo::Measure);
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: bar_move_bytes PROGRAM\n");
+    return 2;
+  }
+  bool ok = true;
+  for (const quirnaldo::PresentedMode& mode : quirnaldo::kPresentedModes) {
+    if (!quirnaldo::Measure(mode, argv[1])) {
+      std::printf("bar_move_%s: failed\n", mode.name);
+      ok = false;
+    }
+  }
+  return ok ? 0 : 1;
 }

@@ -1,72 +1,86 @@
-// Bytes the renderer sends for a full frame of the main menu and of the
-// fruit list (drawn on a fresh terminal), for the fruit list drawn over the
-// menu, and for a change of one cell, in each colour mode.
+// Bytes the terminal gets for whole screens, from the built program in a
+// pseudo-terminal, in each colour mode: the menu after the start-up
+// picture's key (monochrome: from the start, the terminal's setting up
+// included), the menu and the fruit list drawn again whole after a resize,
+// the fruit list reached from the menu, and a refused choice at the menu
+// (the 9 shown in its cell and the placeholder put back).
 // One figure a line: "name: value unit".
 #include <cstdio>
-#include <deque>
+#include <string>
 
-#include "app/main_menu.h"
-#include "bench/colour_modes.h"
-#include "bench/list_walk.h"
-#include "bench/rendered_run.h"
-#include "console/console.h"
-#include "console/fatal_error.h"
-#include "console/key_reader.h"
-#include "console/text_screen.h"
-#include "vt/attribute_style.h"
-#include "vt/renderer.h"
+#include "bench/program_session.h"
+#include "bench/pty_session.h"
 
 namespace quirnaldo {
 namespace {
 
-void Report(const char* figure, const char* mode, size_t bytes) {
-  std::printf("%s_%s: %zu bytes\n", figure, mode, bytes);
+void Report(const char* figure, const char* mode, long bytes) {
+  if (bytes < 0) {
+    std::printf("%s_%s: failed\n", figure, mode);
+  } else {
+    std::printf("%s_%s: %ld bytes\n", figure, mode, bytes);
+  }
 }
 
-// Stops the menu the first time it waits for a key: the screen then holds
-// the complete first frame.
-struct MenuDrawn {};
-class FirstWait : public KeySource {
- public:
-  void Fetch(std::deque<Key>&, bool wait) override {
-    if (wait) throw MenuDrawn{};
+// A window one row taller centres the screen where it was: everything is
+// drawn again in place. Back to 80x25 after.
+long RedrawnWhole(PtySession& session) {
+  const size_t before = session.output().size();
+  session.Resize(80, 26);
+  if (!session.ReadUntil([&] { return session.output().size() > before; },
+                         kGiveUp) ||
+      !session.ReadUntilQuiet(kSettled, kGiveUp)) {
+    return -1;
   }
-};
-
-// The choice typed over the menu's placeholder and the cursor put back: one
-// cell's glyph, and the moves around it.
-size_t OneCellChange(ColourMode mode) {
-  TextScreen screen(DisplayFor(mode));
-  FirstWait source;
-  KeyReader keys(source);
-  FileNotes files;
-  Console console{screen, keys, files};
-  try {
-    MainMenu(console);
-  } catch (const MenuDrawn&) {
-  }
-  Renderer renderer(mode, GraphicsProtocol::kHalfBlocks);
-  renderer.SetGeometry({80, 25, 8, 16});
-  renderer.Frame(screen);
-  screen.MoveCursor(23, 70);
-  screen.Write("9");
-  screen.MoveCursor(23, 70);
-  return renderer.Frame(screen).size();
+  const long bytes = static_cast<long>(session.output().size() - before);
+  const size_t resized = session.output().size();
+  session.Resize(80, 25);
+  session.ReadUntil([&] { return session.output().size() > resized; }, kGiveUp);
+  session.ReadUntilQuiet(kSettled, kGiveUp);
+  return bytes;
 }
 
-void Measure(ColourMode mode, const char* name) {
-  const std::vector<ShownFrame> frames = ShowListWalk(mode);
-  const ShownFrame& menu = FrameLabelled(frames, kMenuLabel);
-  const ShownFrame& fruit_list = FrameLabelled(frames, kFruitListLabel);
-  Report("menu_frame", name, menu.full_frame_bytes);
-  Report("fruit_list_frame", name, fruit_list.full_frame_bytes);
-  Report("fruit_list_over_menu", name, fruit_list.bytes.size());
-  Report("one_cell_change", name, OneCellChange(mode));
+bool Measure(const PresentedMode& mode, const std::string& program) {
+  PtySession session({program}, ProgramEnvironment(mode));
+  size_t picture_end = 0;
+  if (mode.display == Display::kColour) {
+    if (!session.ReadUntil([&] { return !session.output().empty(); },
+                           kGiveUp) ||
+        !session.ReadUntilQuiet(std::chrono::milliseconds(150), kGiveUp)) {
+      return false;
+    }
+    picture_end = session.output().size();
+    session.Type("\r");
+  }
+  if (!session.ReadUntil([&] { return session.ShowsSomewhere(kMenuPrompt); },
+                         kGiveUp) ||
+      !session.ReadUntilQuiet(kSettled, kGiveUp)) {
+    return false;
+  }
+  Report("menu_frame", mode.name,
+         static_cast<long>(session.output().size() - picture_end));
+  Report("menu_redrawn", mode.name, RedrawnWhole(session));
+  Report("refused_choice", mode.name, TypeAndMeasure(session, "9"));
+  Report("fruit_list_over_menu", mode.name, TypeAndMeasure(session, "2"));
+  Report("fruit_list_redrawn", mode.name, RedrawnWhole(session));
+  TypeAndMeasure(session, "M");
+  return LeaveProgram(session).has_value();
 }
 
 }  // namespace
 }  // namespace quirnaldo
 
-int main() {
-  return quirnaldo::MeasureInEveryMode("frame_bytes", quirnaldo::Measure);
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: frame_bytes PROGRAM\n");
+    return 2;
+  }
+  bool ok = true;
+  for (const quirnaldo::PresentedMode& mode : quirnaldo::kPresentedModes) {
+    if (!quirnaldo::Measure(mode, argv[1])) {
+      std::printf("frame_bytes_%s: failed\n", mode.name);
+      ok = false;
+    }
+  }
+  return ok ? 0 : 1;
 }

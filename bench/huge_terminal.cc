@@ -1,6 +1,7 @@
 // Peak resident memory of the built program in a terminal of 10,000 x
 // 10,000 cells, in colour: the start-up picture drawn as large as it may
-// be, a key, the menu, and out with 8. Usage: huge_terminal PROGRAM. One
+// be, a key, the menu, and out with 8; its VmHWM, read while it still
+// runs. Usage: huge_terminal PROGRAM. One
 // figure a line.
 #include <cstdio>
 
@@ -27,13 +28,15 @@ int main(int argc, char** argv) {
   session.Type("\r");
   session.ReadUntilQuiet(std::chrono::milliseconds(300),
                          std::chrono::seconds(20));
+  const long peak = session.PeakResidentKiB();
   session.Type("8");
-  const std::optional<rusage> usage = session.Finish(std::chrono::seconds(20));
-  if (!usage) {
-    std::printf("peak_rss_huge_terminal: failed (the program did not end)\n");
+  if (peak < 0 || !session.Finish(std::chrono::seconds(20))) {
+    std::printf(
+        "peak_rss_huge_terminal: failed (no VmHWM, or the program did not "
+        "end)\n");
     return 1;
   }
-  std::printf("peak_rss_huge_terminal: %ld KiB\n", usage->ru_maxrss);
+  std::printf("peak_rss_huge_terminal: %ld KiB\n", peak);
   std::printf("picture_bytes_huge_terminal: %zu bytes\n", picture_bytes);
   return 0;
 }

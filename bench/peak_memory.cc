@@ -1,6 +1,7 @@
 // Peak resident memory of the built program over a walk through every
 // option of the menu, each list's record page included, in a
-// pseudo-terminal. Usage: peak_memory PROGRAM. One figure a line.
+// pseudo-terminal: its VmHWM, read while it still runs. Usage: peak_memory
+// PROGRAM. One figure a line.
 #include <cstdio>
 #include <string_view>
 
@@ -46,11 +47,12 @@ int main(int argc, char** argv) {
     std::printf("peak_rss_walk: failed (the walk did not end at the menu)\n");
     return 1;
   }
-  const std::optional<rusage> usage = LeaveProgram(session);
-  if (!usage) {
-    std::printf("peak_rss_walk: failed (the program did not end)\n");
+  const long peak = session.PeakResidentKiB();
+  if (peak < 0 || !LeaveProgram(session)) {
+    std::printf(
+        "peak_rss_walk: failed (no VmHWM, or the program did not end)\n");
     return 1;
   }
-  std::printf("peak_rss_walk: %ld KiB\n", usage->ru_maxrss);
+  std::printf("peak_rss_walk: %ld KiB\n", peak);
   return 0;
 }

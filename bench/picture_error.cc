@@ -6,39 +6,55 @@
 // Usage: picture_error PICTURE_FILE. One figure a line.
 #include <cstdio>
 
-#include "bench/colour_modes.h"
 #include "bench/picture_block_figures.h"
+#include "console/fatal_error.h"
 
+namespace quirnaldo {
 namespace {
 
-const char* picture_path = nullptr;
+// The colour modes that show the picture, with the names their figures
+// carry (black and white shows none).
+struct NamedMode {
+  ColourMode mode;
+  const char* name;
+};
+constexpr NamedMode kModes[] = {
+    {ColourMode::kTrueColour, "truecolour"},
+    {ColourMode::kPalette256, "palette256"},
+    {ColourMode::kAnsi16, "ansi16"},
+};
 
-void Measure(quirnaldo::ColourMode mode, const char* mode_name) {
-  using namespace quirnaldo;
-  if (mode == ColourMode::kMonochrome) return;  // no picture in black and white
-  const PictureMemory picture = LoadPicture(picture_path);
+void Measure(const PictureMemory& picture, const NamedMode& mode) {
   for (const TerminalGeometry geometry :
        {TerminalGeometry{80, 25, 8, 16}, TerminalGeometry{80, 24, 8, 16}}) {
     const double before = MeanSquaredError(
-        picture,
-        ShownPixels(VotedHalfBlocks(picture, geometry, mode), geometry, mode));
+        picture, ShownPixels(VotedHalfBlocks(picture, geometry, mode.mode),
+                             geometry, mode.mode));
     const double after = MeanSquaredError(
-        picture,
-        ShownPixels(PictureBlocks(picture, geometry, mode), geometry, mode));
+        picture, ShownPixels(PictureBlocks(picture, geometry, mode.mode),
+                             geometry, mode.mode));
     std::printf("picture_error_before_%dx%d_%s: %.0f mse\n", geometry.columns,
-                geometry.rows, mode_name, before);
+                geometry.rows, mode.name, before);
     std::printf("picture_error_after_%dx%d_%s: %.0f mse\n", geometry.columns,
-                geometry.rows, mode_name, after);
+                geometry.rows, mode.name, after);
   }
 }
 
 }  // namespace
+}  // namespace quirnaldo
 
 int main(int argc, char** argv) {
+  using namespace quirnaldo;
   if (argc < 2) {
     std::fprintf(stderr, "usage: picture_error PICTURE_FILE\n");
     return 2;
   }
-  picture_path = argv[1];
-  return quirnaldo::MeasureInEveryMode("picture_error", Measure);
+  try {
+    const PictureMemory picture = LoadPicture(argv[1]);
+    for (const NamedMode& mode : kModes) Measure(picture, mode);
+  } catch (const FatalError& error) {
+    std::fprintf(stderr, "picture_error: %s\n", error.what());
+    return 1;
+  }
+  return 0;
 }

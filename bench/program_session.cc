@@ -17,6 +17,18 @@ std::vector<std::string> ProgramEnvironment(Display display) {
   return BenchEnvironment("xterm-256color");
 }
 
+// xterm's plain description gives 8 colours, so the 16 ANSI colours.
+const PresentedMode kPresentedModes[4] = {
+    {"truecolour", Display::kColour, "xterm-256color", {"COLORTERM=truecolor"}},
+    {"palette256", Display::kColour, "xterm-256color", {}},
+    {"ansi16", Display::kColour, "xterm", {}},
+    {"monochrome", Display::kMonochrome, "xterm-256color", {"NO_COLOR=1"}},
+};
+
+std::vector<std::string> ProgramEnvironment(const PresentedMode& mode) {
+  return BenchEnvironment(mode.term, mode.extra_environment);
+}
+
 StartUp ReachMenu(PtySession& session, Display display) {
   StartUp start;
   auto menu_shown = [&] { return session.ShowsSomewhere(kMenuPrompt); };
@@ -43,6 +55,17 @@ StartUp ReachMenu(PtySession& session, Display display) {
 bool TypeAndSettle(PtySession& session, std::string_view keys) {
   session.Type(keys);
   return session.ReadUntilQuiet(kSettled, kGiveUp);
+}
+
+long TypeAndMeasure(PtySession& session, std::string_view keys) {
+  const size_t before = session.output().size();
+  session.Type(keys);
+  if (!session.ReadUntil([&] { return session.output().size() > before; },
+                         kGiveUp) ||
+      !session.ReadUntilQuiet(kSettled, kGiveUp)) {
+    return -1;
+  }
+  return static_cast<long>(session.output().size() - before);
 }
 
 std::optional<rusage> LeaveProgram(PtySession& session) {

@@ -30,6 +30,17 @@ enum class Display { kColour, kMonochrome };
 
 std::vector<std::string> ProgramEnvironment(Display display);
 
+// The four ways the program presents colour, each with the terminal's
+// environment that brings it about and the name its figures carry.
+struct PresentedMode {
+  const char* name;
+  Display display;
+  const char* term;
+  std::vector<std::string> extra_environment;
+};
+extern const PresentedMode kPresentedModes[4];
+std::vector<std::string> ProgramEnvironment(const PresentedMode& mode);
+
 // What the picture took: from the start to its last byte.
 struct StartUp {
   bool reached_menu = false;
@@ -44,6 +55,10 @@ StartUp ReachMenu(PtySession& session, Display display);
 
 // Types `keys`, then waits until the program waits again.
 bool TypeAndSettle(PtySession& session, std::string_view keys);
+
+// Types `keys`, waits for the program's answer and until it waits again;
+// the bytes the terminal got, or -1 when nothing came.
+long TypeAndMeasure(PtySession& session, std::string_view keys);
 
 // Types "8" at the menu and waits for the end.
 std::optional<rusage> LeaveProgram(PtySession& session);

@@ -9,7 +9,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "console/cp437.h"
 
@@ -81,6 +83,25 @@ PtySession::~PtySession() {
 
 void PtySession::Type(std::string_view keys) { WriteAll(master_, keys); }
 
+void PtySession::Resize(int columns, int rows) {
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  terminal_.Resize(columns, rows);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
+// Read from /proc while the program runs: its own high-water mark since it
+// was exec'ed, where a child's ru_maxrss would keep the forked parent's.
+long PtySession::PeakResidentKiB() const {
+  std::ifstream status("/proc/" + std::to_string(child_) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
 bool PtySession::ReadSome(BenchClock::time_point end) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
       end - BenchClock::now());
@@ -96,7 +117,7 @@ bool PtySession::ReadSome(BenchClock::time_point end) {
   output_ += chunk;
   terminal_.Feed(chunk);
   const size_t query = output_.find(kDeviceAttributesQuery, answered_);
-  if (query != std::string::npos) {
+  if (query != std::string::npos && answering_) {
     WriteAll(master_, kDeviceAttributesReply);
     answered_ = query + 1;
   }

@@ -38,6 +38,14 @@ class PtySession {
   const testing::TerminalModel& terminal() const { return terminal_; }
 
   void Type(std::string_view keys);
+  // From now on the device-attributes query goes unanswered, as on a
+  // terminal that knows none.
+  void StopAnswering() { answering_ = false; }
+  // The terminal window made `columns` x `rows`: the program gets SIGWINCH.
+  void Resize(int columns, int rows);
+  // The running program's peak resident memory so far (VmHWM), in KiB; -1
+  // when it cannot be read.
+  long PeakResidentKiB() const;
   // Reads what the program writes until `done` holds (true) or `timeout`
   // passes (false).
   template <typename Done>
@@ -76,6 +84,7 @@ class PtySession {
   BenchClock::time_point last_output_;
   std::string output_;
   size_t answered_ = 0;
+  bool answering_ = true;
   testing::TerminalModel terminal_{80, 25};
 };
 

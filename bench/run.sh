@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints the figures of what the user feels, one a line ("name: value unit"),
-# then a summary table: bytes per frame and per bar move (through the real
-# renderer), the times the user waits, idle CPU, peak memory and the system
-# calls of a record page (the built program in a pseudo-terminal), and the
-# same bytes and start-up time of a peer, dialog's ncurses menu.
+# then a summary table: bytes per frame and per bar move, the times the user
+# waits, idle CPU, peak memory and the system calls of a record page, all
+# from the built program in a pseudo-terminal, as a user's terminal receives
+# it; and the same bytes and start-up time of two peers, dialog's ncurses
+# menu and whiptail's newt menu.
 # Usage: bench/run.sh [BUILD_DIR]
 set -uo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -15,7 +16,7 @@ mkdir -p "$build/data"
 cd "$build/data"
 
 missing_tools=()
-for tool in strace dialog; do
+for tool in strace dialog whiptail; do
   command -v "$tool" >/dev/null || missing_tools+=("$tool")
 done
 if ((${#missing_tools[@]})); then
@@ -36,8 +37,8 @@ skip() {
   figures+=("$1: skipped ($2)")
 }
 
-run "$bench/frame_bytes"
-run "$bench/bar_move_bytes"
+run "$bench/frame_bytes" "$program"
+run "$bench/bar_move_bytes" "$program"
 run "$bench/picture_error" "$build/data/frutteto.scr"
 run "$bench/startup_time" "$program" 20
 run "$bench/idle_cpu" "$program" 10
@@ -49,11 +50,13 @@ if command -v strace >/dev/null; then
 else
   skip record_page_syscalls "strace is not installed"
 fi
-if command -v dialog >/dev/null; then
-  run "$bench/peer_dialog" 20
-else
-  skip peer_dialog "dialog is not installed"
-fi
+for peer in dialog whiptail; do
+  if command -v "$peer" >/dev/null; then
+    run "$bench/peer_menu" "$peer" 20
+  else
+    skip "peer_$peer" "$peer is not installed"
+  fi
+done
 # The web page: its site built with emscripten into the build folder, then
 # measured in headless Chromium (bench/web/page_figures.mjs), and the book
 # in it (bench/web/book_figures.mjs, Lighthouse included).
@@ -65,7 +68,7 @@ else
   skip web_page "the site is not built (emscripten, node or web/node_modules missing) or chromium is missing"
 fi
 
-# The summary: the figures the issue asks for, side by side with the peer.
+# The summary: the figures the README gives, side by side with the peers.
 value() {
   local line
   for line in "${figures[@]}"; do
@@ -79,32 +82,43 @@ value() {
 echo
 printf '%-44s %s\n' "figure" "value"
 printf '%-44s %s\n' "------" "-----"
-for mode in truecolour ansi16; do
+for mode in truecolour palette256 ansi16; do
   for list in fruit characteristics_1 characteristics_2 ailments_1 ailments_2 \
     elements element_profiles; do
     printf '%-44s %s\n' "bar move, $list, $mode" \
       "$(value "bar_move_${list}_$mode")"
     printf '%-44s %s\n' "later bar move, $list, $mode" \
       "$(value "later_bar_move_${list}_$mode")"
+    printf '%-44s %s\n' "bar move across, $list, $mode" \
+      "$(value "across_bar_move_${list}_$mode")"
   done
 done
-printf '%-44s %s\n' "bar move, peer (dialog, 45 entries)" \
-  "$(value peer_dialog_bar_move)"
-for mode in truecolour ansi16 monochrome; do
-  printf '%-44s %s\n' "full frame, menu, $mode" "$(value "menu_frame_$mode")"
-  printf '%-44s %s\n' "full frame, fruit list, $mode" \
-    "$(value "fruit_list_frame_$mode")"
+for peer in dialog whiptail; do
+  printf '%-44s %s\n' "bar move, peer ($peer, 45 entries)" \
+    "$(value "peer_${peer}_bar_move")"
+done
+for mode in truecolour palette256 ansi16 monochrome; do
+  printf '%-44s %s\n' "menu, $mode" "$(value "menu_frame_$mode")"
+  printf '%-44s %s\n' "menu drawn again, $mode" "$(value "menu_redrawn_$mode")"
+  printf '%-44s %s\n' "fruit list drawn again, $mode" \
+    "$(value "fruit_list_redrawn_$mode")"
   printf '%-44s %s\n' "fruit list over the menu, $mode" \
     "$(value "fruit_list_over_menu_$mode")"
+  printf '%-44s %s\n' "refused choice at the menu, $mode" \
+    "$(value "refused_choice_$mode")"
 done
 printf '%-44s %s\n' "start to menu, monochrome (median)" \
   "$(value startup_to_menu_monochrome_median)"
 printf '%-44s %s\n' "start to picture, colour (median)" \
   "$(value startup_to_picture_colour_median)"
+printf '%-44s %s\n' "start to picture, silent terminal (median)" \
+  "$(value startup_to_picture_silent_terminal_median)"
 printf '%-44s %s\n' "picture key to menu, colour (median)" \
   "$(value picture_key_to_menu_colour_median)"
-printf '%-44s %s\n' "start to menu, peer (dialog, median)" \
-  "$(value peer_dialog_startup_to_menu_median)"
+for peer in dialog whiptail; do
+  printf '%-44s %s\n' "start to menu, peer ($peer, median)" \
+    "$(value "peer_${peer}_startup_to_menu_median")"
+done
 printf '%-44s %s\n' "Enter to record page, colour (median)" \
   "$(value enter_to_record_page_colour_median)"
 printf '%-44s %s\n' "CPU waiting 10 s at the menu" "$(value idle_cpu_menu_10s)"

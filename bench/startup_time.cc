@@ -2,7 +2,8 @@
 // that answers the start-up query as a terminal would: from the start of the
 // process to the first complete menu (on a colour display: to the complete
 // picture, then from its key to the menu), and from Enter on the fruit list
-// to the complete record page. Usage: startup_time PROGRAM [RUNS]
+// to the complete record page; and to the picture when the terminal does
+// not answer the query at all. Usage: startup_time PROGRAM [RUNS]
 // One figure a line: "name: value unit".
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +46,23 @@ Timings TimeOneRun(const std::string& program, Display display) {
   return timings;
 }
 
+// Unanswered, the program's question is followed by a pause, then the
+// picture in half blocks: the time to the picture's last byte.
+double SilentTerminalToPicture(const std::string& program) {
+  PtySession session({program}, ProgramEnvironment(Display::kColour));
+  session.StopAnswering();
+  constexpr std::string_view kUpperHalfBlock = "\xE2\x96\x80";
+  if (!session.ReadUntil(
+          [&] {
+            return session.output().find(kUpperHalfBlock) != std::string::npos;
+          },
+          kGiveUp) ||
+      !session.ReadUntilQuiet(std::chrono::milliseconds(150), kGiveUp)) {
+    return -1;
+  }
+  return Milliseconds(session.last_output() - session.started());
+}
+
 // "name_median: M ms" and "name_min: m ms"; false when a run failed.
 bool Report(const std::string& name, std::vector<double> times) {
   if (times.empty() ||
@@ -69,6 +87,12 @@ bool Measure(const std::string& program, Display display, int runs) {
   }
   bool ok = true;
   if (display == Display::kColour) {
+    // A few runs suffice: the terminal's silence costs the probe's wait.
+    std::vector<double> silent;
+    for (int i = 0; i < std::min(runs, 5); ++i) {
+      silent.push_back(SilentTerminalToPicture(program));
+    }
+    ok = Report("startup_to_picture_silent_terminal", silent) && ok;
     ok = Report("startup_to_picture_colour", picture) && ok;
     ok = Report("picture_key_to_menu_colour", key_to_menu) && ok;
     ok = Report("enter_to_record_page_colour", page) && ok;

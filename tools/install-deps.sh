@@ -17,7 +17,7 @@ packages=("${run_packages[@]}"
           libgtest-dev libgmock-dev libbenchmark-dev tmux python3
           hunspell hunspell-it console-data valgrind
           clang libclang-rt-14-dev
-          dpkg-dev lintian strace dialog
+          dpkg-dev lintian strace dialog whiptail
           emscripten nodejs npm chromium fonts-dejavu-core python3-fonttools
           python3-brotli)
 

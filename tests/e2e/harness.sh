@@ -24,6 +24,26 @@ require_tmux() {
   fi
 }
 
+# A case still running after QUIRNALDO_E2E_LIMIT seconds (below ctest's
+# limit) prints the pane as it is stuck and fails: the watchdog, a
+# background shell, tells the case's shell to end.
+start_watchdog() {
+  local limit=${QUIRNALDO_E2E_LIMIT:-50} case_shell=$$
+  trap 'exit 1' TERM
+  (
+    trap - EXIT
+    trap 'kill "$timer" 2>/dev/null; exit 0' TERM
+    sleep "$limit" </dev/null >/dev/null 2>&1 &
+    timer=$!
+    wait "$timer"
+    echo "FAIL ($case_name): still running after $limit s"
+    echo "--- pane ---"
+    tmux -L "$socket" capture-pane -p -t e2e 2>/dev/null
+    kill -TERM "$case_shell"
+  ) &
+  watchdog=$!
+}
+
 # A private server (its own socket) with one session "e2e" whose shell
 # prompts "READY>"; `work` is a private folder removed at the end. The
 # shell's TERM is plain "tmux" (16 colours), or `pane_term`; the pane is
@@ -33,10 +53,12 @@ start_terminal() {
   work=$(mktemp -d)
   socket="quirnaldo-e2e-$case_name-$$"
   cleanup() {
+    kill "$watchdog" 2>/dev/null
     tmux -L "$socket" kill-server >/dev/null 2>&1
     rm -rf "$work"
   }
   trap cleanup EXIT
+  start_watchdog
   mkdir -p "$data_dir"
 
   tmux -L "$socket" -f /dev/null new-session -d -x 80 -y "${pane_rows:-25}" -s e2e -- \
@@ -92,13 +114,17 @@ backgrounds() {
 }
 
 # Where the start-up picture is shown first, it waits for a key: one Enter
-# is pressed if the menu is not there after a while (on the menu itself an
+# is pressed once its half blocks are on the screen (on the menu itself an
 # Enter only asks the question again).
 wait_for_menu() {
-  local tries=0
-  until screen_has "Premi il numero corrispondente all'opzione scelta (1-8) :"; do
-    ((tries++ == 60)) && keys Enter
-    ((tries < 400)) || fail "timed out waiting for the menu"
+  local tries=0 pressed=0 screen
+  until screen=$(capture) &&
+    [[ $screen == *"Premi il numero corrispondente all'opzione scelta (1-8) :"* ]]; do
+    if ((!pressed)) && [[ $screen == *"▀"* ]]; then
+      keys Enter
+      pressed=1
+    fi
+    ((tries++ < 400)) || fail "timed out waiting for the menu"
     sleep 0.025
   done
   wait_until "the alternate screen" alternate_is 1

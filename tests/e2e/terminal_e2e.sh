@@ -106,23 +106,35 @@ case $case_name in
     expect_restored 0
     ;;
   rejects_nine)
+    # 9 is refused and the question asked again: the 2 that follows opens
+    # the fruit list. The menu takes the one key typed right behind a choice,
+    # so a second 2 stands in for the first where the first came too soon.
     run_program
     wait_for_menu
     keys 9
-    sleep 0.3
-    alternate_is 1 || fail "the program ended on 9"
-    program_gone && fail "the program ended on 9"
+    keys 2
+    keys 2
+    wait_until "the fruit list after 9 (did 9 end the program?)" \
+      screen_has "Elenco frutti"
+    keys m
+    wait_for_menu
     expect_menu_shown
     keys 8
     expect_restored 0
     ;;
   sigpipe)
-    # Ignored: the program writes only to its terminal.
+    # Ignored: the program writes only to its terminal. The signal is
+    # pending before the key is typed, so the program takes it first: a key
+    # it then acts on shows that it lived on.
     run_program
     wait_for_menu
     kill -PIPE "$(cat "$work/pid")"
-    sleep 0.3
+    keys 2
+    wait_until "the fruit list after SIGPIPE (did it end the program?)" \
+      screen_has "Elenco frutti"
     program_gone && fail "SIGPIPE ended the program"
+    keys m
+    wait_for_menu
     expect_menu_shown
     keys 8
     expect_restored 0
@@ -131,12 +143,17 @@ case $case_name in
     # A character CP437 lacks is still "any key": it leaves the picture.
     run_program
     wait_until "the alternate screen" alternate_is 1
-    sleep 0.3
+    wait_until "the picture" screen_has "▀"
     keys "€"
     wait_until "the menu" screen_has "Premi il numero corrispondente"
-    keys "ø"
-    sleep 0.2
-    [[ $(cell 23 70) == "░" ]] || fail "the menu took the key as a choice"
+    # Ignored at the menu: the 2 typed with it opens the fruit list. Taken
+    # as a choice it would have been refused and the 2 right behind it
+    # dropped with it.
+    tmux -L "$socket" send-keys -t e2e -l "ø2"
+    wait_until "the fruit list (did the menu take ø as a choice?)" \
+      screen_has "Elenco frutti"
+    keys m
+    wait_for_menu
     keys 8
     expect_restored 0
     ;;
@@ -148,9 +165,17 @@ case $case_name in
     keys 'C-\'
     keys C-s
     keys C-q
-    sleep 0.3
+    # Each is an entry the menu refuses (or the key it drops behind one):
+    # the 2 that follows opens the fruit list, or the second 2 where the
+    # menu dropped the first.
+    keys 2
+    keys 2
+    wait_until "the fruit list after the control keys (did one end the program?)" \
+      screen_has "Elenco frutti"
     program_gone && fail "a control key ended the program"
     alternate_is 1 || fail "a control key left the alternate screen"
+    keys m
+    wait_for_menu
     expect_menu_shown
     keys 8
     expect_restored 0
@@ -269,8 +294,12 @@ case $case_name in
     [[ -f $data_dir/FRUTTA.DAT && ! -s $data_dir/FRUTTA.DAT ]] || fail "FRUTTA.DAT not created empty"
     ;;
   piped_input)
-    run_program "< <(printf 9; sleep 0.5)"
+    # The pipe stays open until the program's screen has been seen; its
+    # end then ends the program.
+    mkfifo "$work/hold"
+    run_program "< <(printf 9; cat '$work/hold')"
     wait_until "the alternate screen" alternate_is 1
+    : >"$work/hold"
     expect_restored 0
     ;;
   hangup)

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/await.h"
+
 namespace quirnaldo::testing {
 
 class PseudoTerminal {
@@ -54,6 +56,35 @@ class PseudoTerminal {
         static_cast<ssize_t>(bytes.size())) {
       throw std::runtime_error("typing failed");
     }
+  }
+
+  // Waits until the program's side holds `count` typed bytes it has not
+  // read: the terminal hands them over in the background.
+  void AwaitTyped(int count) {
+    if (!Await([&] { return UnreadBytes(slave_) >= count; })) {
+      throw std::runtime_error("typed bytes never arrived");
+    }
+  }
+
+  // What the program wrote, read until it holds `wanted` (or kAwaitLimit
+  // passed: the test's check then fails on what came).
+  std::string OutputUntil(std::string_view wanted) {
+    std::string output;
+    const auto end = std::chrono::steady_clock::now() + kAwaitLimit;
+    while (output.find(wanted) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      pollfd in{master_, POLLIN, 0};
+      if (left.count() <= 0 ||
+          poll(&in, 1, static_cast<int>(left.count())) != 1) {
+        break;
+      }
+      char bytes[4096];
+      const ssize_t got = read(master_, bytes, sizeof bytes);
+      if (got <= 0) break;
+      output.append(bytes, static_cast<size_t>(got));
+    }
+    return output;
   }
 
   // Everything the program wrote, waiting until nothing more comes for

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -10,11 +12,16 @@
 
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal_signals.h"
+#include "vt/key_decoder.h"
+#include "vt/picture_output.h"
 
 namespace quirnaldo {
 namespace {
 
+using ::quirnaldo::testing::Await;
 using ::quirnaldo::testing::PseudoTerminal;
+using ::quirnaldo::testing::SleepsInSystemCall;
+using ::quirnaldo::testing::UnreadBytes;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
@@ -56,6 +63,15 @@ class Later {
   std::thread thread_;
 };
 
+// The thread waits in the kernel: for the terminal to take output (ppoll),
+// or, should the output have gone through, for keys.
+bool Asleep(pid_t thread) {
+#ifdef SYS_poll
+  if (SleepsInSystemCall(thread, SYS_poll)) return true;
+#endif
+  return SleepsInSystemCall(thread, SYS_ppoll);
+}
+
 double CpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -68,7 +84,7 @@ TEST(TerminalKeySourceTest, ScreenIsBroughtUpToDateBeforeKeysAreLookedFor) {
   rig.screen.MoveCursor(5, 10);
   rig.screen.Write("Banana");
   rig.pty.Type("m");
-  usleep(20000);
+  rig.pty.AwaitTyped(1);
   EXPECT_EQ(rig.Fetch(false), std::vector<Key>{Key::Char('m')});
   EXPECT_NE(rig.pty.Output().find("Banana"), std::string::npos);
   // Nothing changed since: a poll sends nothing.
@@ -100,9 +116,14 @@ TEST(TerminalKeySourceTest, WaitingForAKeyUsesNoProcessor) {
 TEST(TerminalKeySourceTest, SequenceSplitAcrossReadsIsOneKey) {
   TerminalRig rig;
   rig.pty.Type("\x1b[");
+  rig.pty.AwaitTyped(2);
   std::vector<Key> keys;
   {
-    Later rest(milliseconds(20), [&] { rig.pty.Type("B"); });
+    // The rest comes once the first part has been read.
+    Later rest(milliseconds(0), [&] {
+      Await([&] { return UnreadBytes(rig.pty.slave()) == 0; });
+      rig.pty.Type("B");
+    });
     keys = rig.Fetch(true);
   }
   EXPECT_EQ(keys, std::vector<Key>{Key::Extended(scan::kDown)});
@@ -121,10 +142,16 @@ TEST(TerminalKeySourceTest, LoneEscIsTheEscKeyAfterAShortPause) {
 TEST(TerminalKeySourceTest, LoneEscIsGivenToALaterPollToo) {
   TerminalRig rig;
   rig.pty.Type("\x1b");
-  usleep(10000);
+  rig.pty.AwaitTyped(1);
+  const auto arrived = Clock::now();
   EXPECT_TRUE(rig.Fetch(false).empty());
-  usleep(80000);
-  EXPECT_EQ(rig.Fetch(false), std::vector<Key>{Key::Char(keycode::kEscape)});
+  std::vector<Key> keys;
+  Await([&] {
+    keys = rig.Fetch(false);
+    return !keys.empty();
+  });
+  EXPECT_GE(Clock::now() - arrived, kEscapeTimeout);
+  EXPECT_EQ(keys, std::vector<Key>{Key::Char(keycode::kEscape)});
 }
 
 TEST(TerminalKeySourceTest, KeysFromAPipeThenACleanEnd) {
@@ -179,7 +206,7 @@ TEST(TerminalKeySourceTest, ResizeWakesTheWaitAndRedrawsAtOnce) {
     Later resize(milliseconds(50), [&] {
       rig.pty.SetSize(100, 30);
       kill(getpid(), SIGWINCH);
-      redrawn = rig.pty.Output(milliseconds(100));
+      redrawn = rig.pty.OutputUntil("\x1b[4;11H");
       rig.pty.Type("k");
     });
     EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char('k')});
@@ -207,6 +234,7 @@ TEST(TerminalKeySourceTest, ResizeDuringAFrameIsRedrawnBeforeTheNextKey) {
     const char* first_row;  // where the centred screen's row 1 starts
   };
   const Size sizes[] = {{100, 30, "\x1b[3;11H"}, {90, 27, "\x1b[2;6H"}};
+  const pid_t fetching = gettid();
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
     const Size& size = sizes[round % 2];
@@ -216,11 +244,12 @@ TEST(TerminalKeySourceTest, ResizeDuringAFrameIsRedrawnBeforeTheNextKey) {
     rig.pty.FillOutput();
     std::string after_resize;
     {
-      Later resize(milliseconds(100), [&] {
+      Later resize(milliseconds(0), [&] {
+        // The resize comes once the frame's write waits for the terminal.
+        EXPECT_TRUE(Await([&] { return Asleep(fetching); }));
         rig.pty.SetSize(size.columns, size.rows);
         kill(getpid(), SIGWINCH);
-        usleep(20000);
-        after_resize = rig.pty.Output(milliseconds(300));
+        after_resize = rig.pty.OutputUntil(size.first_row);
         rig.pty.Type("k");
       });
       EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char('k')});
@@ -239,7 +268,7 @@ TEST(TerminalKeySourceTest, KeysTypedWhileTheTerminalIsTooSmallDoNotAct) {
   rig.Fetch(false);
   ASSERT_NE(rig.pty.Output().find("troppo piccola"), std::string::npos);
   rig.pty.Type("28");
-  usleep(20000);
+  rig.pty.AwaitTyped(2);
   EXPECT_EQ(rig.Fetch(false), std::vector<Key>{});
   {
     Later grow(milliseconds(50), [&] {
@@ -264,7 +293,7 @@ TEST(TerminalKeySourceTest, ContinueSetsTheTerminalUpAgainWithAFullRedraw) {
   cooked.c_lflag |= ECHO | ICANON;
   tcsetattr(rig.pty.slave(), TCSANOW, &cooked);
   kill(getpid(), SIGCONT);
-  usleep(20000);
+  ASSERT_TRUE(Await([&] { return UnreadBytes(rig.wake.read_fd()) > 0; }));
   rig.Fetch(false);
   const std::string output = rig.pty.Output();
   EXPECT_NE(output.find("\x1b[?1049h"), std::string::npos);
@@ -280,8 +309,11 @@ TEST(TerminalKeySourceTest, KeyTypedDuringTheProbeIsTheFirstKey) {
   TerminalRig rig;
   GraphicsAnswer answer;
   {
-    Later type(milliseconds(30),
-               [&] { rig.pty.Type("x\x1b_Gi=31;OK\x1b\\\x1b[?62;4c"); });
+    // Typed once the question has been asked, inside its wait.
+    Later type(milliseconds(0), [&] {
+      rig.pty.OutputUntil(GraphicsQuery());
+      rig.pty.Type("x\x1b_Gi=31;OK\x1b\\\x1b[?62;4c");
+    });
     answer = ProbeGraphics(rig.terminal, /*ask_cell_size=*/false);
   }
   EXPECT_EQ(answer.protocol, GraphicsProtocol::kKitty);

@@ -19,7 +19,9 @@
 namespace quirnaldo {
 namespace {
 
+using ::quirnaldo::testing::Await;
 using ::quirnaldo::testing::PseudoTerminal;
+using ::quirnaldo::testing::SleepsInSystemCall;
 
 void OtherHandler(int) {}
 
@@ -207,7 +209,8 @@ TEST(TerminalSignalsTest, EndingSignalEndsAStalledWriteAtOnce) {
     }
     char byte;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    usleep(100000);  // the child is waiting in its write now
+    // The child's write waits for the terminal now.
+    ASSERT_TRUE(Await([&] { return SleepsInSystemCall(child, SYS_ppoll); }));
     const auto sent = std::chrono::steady_clock::now();
     kill(child, signal_number);
     int status = 0;

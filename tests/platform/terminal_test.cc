@@ -100,7 +100,7 @@ TEST(TerminalTest, LeaveDropsKeysNotYetRead) {
   Terminal terminal(pty.slave(), pty.slave());
   terminal.Enter();
   pty.Type("888");
-  usleep(20000);
+  pty.AwaitTyped(3);
   ASSERT_TRUE(InputWaiting(pty.slave()));
   terminal.Leave();
   EXPECT_FALSE(InputWaiting(pty.slave()));

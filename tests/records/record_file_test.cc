@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,16 +18,19 @@
 #include <vector>
 
 #include "console/fatal_error.h"
+#include "support/await.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
 namespace quirnaldo {
 namespace {
 
+using testing::Await;
 using testing::FileExists;
 using testing::MarkerRecord;
 using testing::ReadFileBytes;
 using testing::Records;
+using testing::SleepsInSystemCall;
 using testing::WriteFileBytes;
 
 const std::vector<int> kProfileWidths = {15, 60, 60, 60, 60, 60, 60,
@@ -368,14 +372,16 @@ TEST_F(RecordFileTest, NothingButAnOrdinaryFileIsEverOpened) {
     const int fd = open("fifo", O_WRONLY);  // waits for a reader
     _exit(fd >= 0 ? 0 : 1);
   }
-  usleep(50000);
+  ASSERT_TRUE(Await([&] { return SleepsInSystemCall(writer, SYS_openat); }));
   try {
     RecordFile::Open("FRUTTA.DAT", 730, {730});
     ADD_FAILURE() << "a FIFO was taken as a data file";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.message(), "Path/File access error");
   }
-  usleep(50000);
+  // A reader's open wakes the writer at once: it would no longer sleep.
+  EXPECT_TRUE(SleepsInSystemCall(writer, SYS_openat))
+      << "the FIFO's writer was released";
   int status = 0;
   EXPECT_EQ(waitpid(writer, &status, WNOHANG), 0)
       << "the FIFO's writer was released";

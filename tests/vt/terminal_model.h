@@ -72,6 +72,10 @@ class TerminalModel {
   }
   int cursor_row() const { return row_; }
   int cursor_column() const { return column_; }
+  // The colours and attributes the next glyph is written in.
+  const ModelStyle& style() const { return style_; }
+  int columns() const { return columns_; }
+  int rows() const { return rows_; }
   bool cursor_visible() const { return cursor_visible_; }
   int cursor_shape() const { return cursor_shape_; }
   bool autowrap() const { return autowrap_; }
