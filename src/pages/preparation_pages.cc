@@ -14,15 +14,15 @@ constexpr int kWhite = 15;
 constexpr int kMagenta = 5;
 
 constexpr std::string_view kIntroduction[] = {
-    "La frutta  si consuma per  lo più fresca,  così come la  natura ce",
-    "la offre;  tuttavia dai frutti, e  anche dalle loro foglie,  dai semi,",
-    "dalle bucce o dalla polpa, si  possono ricavare sciroppi e decotti che",
-    "ne estraggono principi  attivi molto efficaci, preziosi  per la salute",
-    "di tutto l'organismo.  Nelle pagine dei singoli  frutti (opzione 2 del",
-    "menu), alla  voce \"MODI DI IMPIEGO\", sono  indicati decotti,  infusi e",
-    "altre preparazioni. Sono tutte semplici e  chiunque può farle in casa,",
-    "purché segua  con cura  le indicazioni: ecco  dunque, qui  di seguito,",
-    "come si preparano.",
+    "La frutta si consuma per lo più  fresca, così come la natura ce la",
+    "offre; tuttavia dai frutti, e anche dalle loro foglie, dai semi, dalle",
+    "bucce o  dalla polpa, si possono  ricavare sciroppi, infusi  e decotti",
+    "che ne  estraggono principi  attivi: sono  rimedi della  tradizione e,",
+    "come ogni rimedio,  vanno usati con misura  e mai al posto  delle cure",
+    "del medico. Nelle pagine dei singoli frutti (opzione 2 del menu), alla",
+    "voce  \"MODI  DI  IMPIEGO\",  sono  indicati  decotti,  infusi  e  altre",
+    "preparazioni, con le  cautele note per ciascuna di  esse: ecco dunque,",
+    "qui di seguito, come si preparano.",
 };
 
 constexpr std::string_view kDecoction[] = {
@@ -31,10 +31,10 @@ constexpr std::string_view kDecoction[] = {
     "in ragione di 20 grammi per ogni litro d'acqua.",
 };
 constexpr std::string_view kInfusion[] = {
-    "Si mettono le foglie (o le altre parti prescritte) in",
-    "acqua bollente e si lascia riposare il tutto, ben coperto,",
-    "per alcune ore, di solito per l'intera notte; quindi si",
-    "filtra il liquido e lo si beve.",
+    "Si versa acqua bollente sulle foglie (o sulle altre parti",
+    "prescritte) e si lascia riposare il tutto, ben coperto,",
+    "per 5-10 minuti, non di più; quindi si filtra il liquido",
+    "e lo si beve, caldo o tiepido.",
 };
 constexpr std::string_view kSyrup[] = {
     "E' un liquido ottenuto da un infuso o da un decotto,",

@@ -131,13 +131,20 @@ async function records({ bookDir, dataDir }) {
     for (const record of readRecords(dataDir, layout)) {
       count += 1;
       const where = `${layout.file} record ${record.number} (${record.name})`;
-      const found = (pagesByName.get(record.name) ?? []);
+      // An element's page takes the name field of its record, which may
+      // add to the list's name ("Arsenico: tracce") what the profile's
+      // shorter field cannot.
+      const headings = [...pagesByName.keys()];
+      const heading = [record.name, ...[': ', '? ', ' ('].map((separator) => record.name + separator)]
+        .map((start) => headings.find((h1) => h1 === start || (start !== record.name && h1.startsWith(start))))
+        .find(Boolean);
+      const found = (pagesByName.get(heading) ?? []);
       if (found.length !== 1) {
         problems.push(`${where}: ${found.length} pages`);
         continue;
       }
       const [page] = found;
-      const inWhole = whole.html.split(`>${record.name.replace(/&/g, '&amp;')}</h3>`).length - 1;
+      const inWhole = whole.html.split(`>${heading.replace(/&/g, '&amp;')}</h3>`).length - 1;
       if (inWhole !== 1) problems.push(`${where}: ${inWhole} times in the whole book`);
       const text = squeeze(page.text);
       for (const line of record.lines.filter(Boolean)) {

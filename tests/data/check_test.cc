@@ -201,24 +201,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "6) Albicocca\n",
                  "6) Albicocca\n7) Albicocca\n",
                  {{kAilments, "7) Albicocca", "extra line \"7)\""}}},
-        Spoiling{
-            "NoFruitLines",
-            kCharacteristics,
-            "chiavi: cxac|nessuna\n1) Banana\n2) Fico d'India\n3) Mela\n4) "
-            "Mora di gelso\n5) Uva\n",
-            "chiavi: cxac|nessuna\n",
-            {{kCharacteristics, "[2] Lassativo",
-              "the record has none of its 5 lines"}}},
+        Spoiling{"NoFruitLines",
+                 kCharacteristics,
+                 "chiavi: cxac|nocxac\n1) Banana\n2) Fico d'India\n3) Mela\n4) "
+                 "Mora di gelso\n5) Uva\n",
+                 "chiavi: cxac|nocxac\n",
+                 {{kCharacteristics, "[2] Lassativo",
+                   "the record has none of its 5 lines"}}},
         Spoiling{"KeysMissing",
                  kElements,
-                 "chiavi: exac|nessuna\n",
+                 "chiavi: exac|noexac\n",
                  "",
                  {{kElements, "[2] Vitamina B1",
                    "the record has no \"chiavi:\" line"}}},
         Spoiling{"EmptyKey",
                  kElements,
-                 "chiavi: exac|nessuna",
-                 "chiavi: exac||nessuna",
+                 "chiavi: exac|noexac",
+                 "chiavi: exac||noexac",
                  {{kElements, "chiavi: exac||", "empty key"}}},
         Spoiling{"NoBlankAfterNumber",
                  kCharacteristics,
@@ -227,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{kCharacteristics, "2)Banana", "a blank must follow \")\""}}},
         Spoiling{"LastRecordMissing",
                  kElements,
-                 "\n[2] Vitamina B1\nchiavi: exac|nessuna\n1) Banana\n2) Fico "
+                 "\n[2] Vitamina B1\nchiavi: exac|noexac\n1) Banana\n2) Fico "
                  "d'India\n3) Mela\n4) Mora di gelso\n5) Uva\nfonte: "
                  "tabella di prova, 2000\n",
                  "",
@@ -253,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
         Spoiling{
             "SourceInACharacteristicsList",
             kCharacteristics,
-            "chiavi: cxac|nessuna\n",
-            "chiavi: cxac|nessuna\nfonte: tabella di prova, 2000\n",
+            "chiavi: cxac|nocxac\n",
+            "chiavi: cxac|nocxac\nfonte: tabella di prova, 2000\n",
             {{kCharacteristics, "fonte: tabella", "unknown key \"fonte:\""}}}),
     [](const auto& info) { return info.param.name; });
 

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "| f2r2",
                  {{kFruits, "caratteristiche: 1 2",
                    "characteristic 2 \"Lassativo\" is listed, but none of "
-                   "its keys (cxac|nessuna, carafru.txt:12) appears in the "
+                   "its keys (cxac|nocxac, carafru.txt:12) appears in the "
                    "Caratteristiche or Proprietà lines"}}},
         Spoiling{"KeyInTheProperties",
                  kFruits,
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoiling{"AnotherKeyInAnotherCase",
                  kFruits,
                  "| f2r2 cxac",
-                 "| f2r2 Nessuna",
+                 "| f2r2 NOCXAC",
                  {}},
         Spoiling{"KeyAsAStem", kFruits, "| f2r2 cxac", "| f2r2 cxacco", {}},
         Spoiling{"KeyInsideAWord",
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "affezioni: 1 2\nelementi: 1 2\nCaratteristiche "
                    "   | f2r1",
                    "ailment 2 \"Gotta\" is listed, but none of its keys "
-                   "(axac|nessuna, affefru.txt:13) appears in the Affezioni "
+                   "(axac|noaxac, affefru.txt:13) appears in the Affezioni "
                    "curate lines"}}},
         Spoiling{"ElementKeyMissing",
                  kFruits,
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "| f2r8",
                  {{kFruits, "elementi: 1 2\nCaratteristiche    | f2r1",
                    "element 2 \"Vitamina B1\" is listed, but none of its "
-                   "keys (exac|nessuna, elecofru.txt:13) appears in the "
+                   "keys (exac|noexac, elecofru.txt:13) appears in the "
                    "Elementi contenuti lines"}}}),
     [](const auto& info) { return info.param.name; });
 

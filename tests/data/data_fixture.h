@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "quirnaldo_dat/catalog.h"
+#include "quirnaldo_dat/caution_list.h"
 #include "quirnaldo_dat/data_set.h"
 #include "quirnaldo_dat/problem.h"
 #include "quirnaldo_dat/source_kind.h"
@@ -92,6 +93,14 @@ inline void SpreadKeys(std::vector<std::string>& lines, int first, int count,
   }
 }
 
+// The caution list of the fixture: its words stand in no text of the
+// fixture until a test puts them there.
+inline constexpr std::string_view kFixtureCautions =
+    "# Prova\n"
+    "grave: malanno\n"
+    "cautela: aiuto\n"
+    "commento: hedge\n";
+
 // The source every element record of the fixture cites.
 inline constexpr std::string_view kFixtureSource = "tabella di prova, 2000";
 
@@ -150,7 +159,9 @@ inline FixtureSources ValidSources(const Catalog& catalog) {
     std::string text = "# Elenco\n";
     for (int k = 0; k < static_cast<int>(names.size()); ++k) {
       text += "\n[" + std::to_string(k + 1) + "] " + names[k] + "\n";
-      text += "chiavi: " + FixtureKey(list, k + 1) + "|nessuna\n";
+      // A second key that no page holds, of this record alone.
+      text += "chiavi: " + FixtureKey(list, k + 1) + "|no" +
+              FixtureKey(list, k + 1) + "\n";
       int position = 0;
       for (int f : NamedFruits(k, count, fruit_count)) {
         text += std::to_string(++position) + ") " + catalog.fruits[f] + "\n";
@@ -162,6 +173,8 @@ inline FixtureSources ValidSources(const Catalog& catalog) {
   sources.texts["carafru.txt"] = list_source(catalog.characteristics, 'c', 5);
   sources.texts["affefru.txt"] = list_source(catalog.ailments, 'a', 6);
   sources.texts["elecofru.txt"] = list_source(catalog.elements, 'e', 5);
+
+  sources.texts[std::string(kCautionListName)] = kFixtureCautions;
 
   std::string& profiles = sources.texts["carefru.txt"];
   for (const std::string& fruit : catalog.fruits) {

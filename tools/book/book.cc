@@ -6,7 +6,9 @@
 #include "book/paragraph.h"
 #include "book/slug.h"
 #include "console/fatal_error.h"
+#include "quirnaldo_dat/content_rules.h"
 #include "quirnaldo_dat/source_kind.h"
+#include "quirnaldo_dat/source_parser.h"
 
 namespace quirnaldo::book {
 
@@ -22,8 +24,11 @@ std::string GroupText(const std::vector<data::TextLine>& lines,
   return JoinLines(texts);
 }
 
-Entry MakeEntry(Kind kind, int number, const std::string& name) {
-  return {kind, number, name, Slug(name)};
+// The page's address comes from the program's list, so that rewording
+// what a record's name field adds to it leaves the address as it was.
+Entry MakeEntry(Kind kind, int number, const std::string& name,
+                const std::string& list_name) {
+  return {kind, number, name, Slug(list_name)};
 }
 
 void CheckSlugs(const std::vector<const Entry*>& entries) {
@@ -63,10 +68,18 @@ std::vector<ListEntry> MakeList(Kind kind, const data::ListSource& source,
   std::vector<ListEntry> list;
   for (const data::ListRecord& record : source.records) {
     ListEntry entry;
-    entry.entry = MakeEntry(kind, record.number, record.name);
+    const std::vector<std::string>& names_in_list =
+        data::RecordNames(source.kind, data::ProgramCatalog());
+    const std::string& list_name =
+        record.number >= 1 &&
+                record.number <= static_cast<int>(names_in_list.size())
+            ? names_in_list[record.number - 1]
+            : record.name;
+    entry.entry = MakeEntry(kind, record.number, record.name, list_name);
     std::vector<std::string> names;
+    // A field may qualify its fruit ("Mela (tracce)"): the link is the fruit's.
     for (const data::TextLine& fruit : record.fruits)
-      names.push_back(fruit.text);
+      names.push_back(data::FruitInField(fruit.text));
     entry.fruits = numbers.Of(names);
     entry.source = record.source.text;
     list.push_back(std::move(entry));
@@ -126,7 +139,7 @@ Book MakeBook(const data::DataSet& data, ProgramTexts texts, std::string date) {
   book.date = std::move(date);
   for (const data::FruitPage& page : Whole(data.fruits, "the fruits").pages) {
     FruitEntry fruit;
-    fruit.entry = MakeEntry(Kind::kFruit, page.number, page.name);
+    fruit.entry = MakeEntry(Kind::kFruit, page.number, page.name, page.name);
     for (size_t g = 0; g < fruit.groups.size(); ++g) {
       fruit.groups[g] = GroupText(page.lines, data::kFruitPageGroups[g]);
     }

@@ -30,4 +30,12 @@ std::optional<int> NumberInList(const std::vector<std::string>& list,
   return static_cast<int>(it - list.begin()) + 1;
 }
 
+bool NamesEntry(std::string_view record_name, std::string_view entry) {
+  if (!record_name.starts_with(entry)) return false;
+  const std::string_view rest = record_name.substr(entry.size());
+  if (rest.empty()) return true;
+  return rest.size() > 2 && (rest.starts_with(": ") || rest.starts_with("? ") ||
+                             rest.starts_with(" ("));
+}
+
 }  // namespace quirnaldo::data

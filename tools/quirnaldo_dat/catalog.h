@@ -27,6 +27,11 @@ const Catalog& ProgramCatalog();
 std::optional<int> NumberInList(const std::vector<std::string>& list,
                                 std::string_view name);
 
+// Whether a record's name field stands for the list's entry `entry`: the
+// entry itself, or the entry followed by ": ", "? " or " (" and what the
+// list's name cannot say ("Emofilia: nessun frutto la cura").
+bool NamesEntry(std::string_view record_name, std::string_view entry);
+
 }  // namespace quirnaldo::data
 
 #endif  // QUIRNALDO_TOOLS_QUIRNALDO_DAT_CATALOG_H_

@@ -1,10 +1,12 @@
 #include "quirnaldo_dat/content_rules.h"
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <set>
 
 #include "quirnaldo_dat/cp437_text.h"
+#include "quirnaldo_dat/file_io.h"
 #include "quirnaldo_dat/key_match.h"
 #include "quirnaldo_dat/source_parser.h"
 
@@ -36,7 +38,8 @@ void CheckKnownFruit(const std::string& file, int line, const std::string& name,
   problems.push_back({file, line, what});
 }
 
-// The fruits of one record: each filled, known and named once.
+// The fruits of one record: each known and named once, from the first field
+// on; the fields after the last fruit are blank.
 void CheckFruitNames(const std::string& file, int record_line,
                      const std::vector<TextLine>& fruits,
                      const Catalog& catalog, Problems& problems) {
@@ -46,14 +49,22 @@ void CheckFruitNames(const std::string& file, int record_line,
     if (fruit.line == 0 && fruit.text.empty()) continue;  // reported missing
     const int line = fruit.line != 0 ? fruit.line : record_line;
     if (fruit.text.empty()) {
-      problems.push_back(
-          {file, line, "fruit " + std::to_string(i + 1) + " is empty"});
+      const bool named_later = std::any_of(
+          fruits.begin() + i + 1, fruits.end(),
+          [](const TextLine& later) { return !later.text.empty(); });
+      if (named_later) {
+        problems.push_back({file, line,
+                            "fruit " + std::to_string(i + 1) +
+                                " is blank but a later one is not: name the "
+                                "fruits from the first field on"});
+      }
       continue;
     }
-    CheckKnownFruit(file, line, fruit.text, catalog, problems);
-    if (!seen.insert(fruit.text).second) {
+    const std::string name = FruitInField(fruit.text);
+    CheckKnownFruit(file, line, name, catalog, problems);
+    if (!seen.insert(name).second) {
       problems.push_back(
-          {file, line, "fruit " + Quoted(fruit.text) + " named twice"});
+          {file, line, "fruit " + Quoted(name) + " named twice"});
     }
   }
 }
@@ -68,7 +79,187 @@ bool HasLatinName(const FruitPage& page) {
                            kLatinName);
 }
 
+// A record's fields as the reader sees them, each with its source line.
+std::vector<TextLine> Shown(int line, const std::string& name,
+                            const std::vector<TextLine>& rest) {
+  std::vector<TextLine> fields{{line, name}};
+  for (const TextLine& field : rest) {
+    if (field.line != 0) fields.push_back(field);
+  }
+  return fields;
+}
+
+// The comment that belongs to each record, by the record's header line: the
+// `#` lines right above its header and those inside its body.
+std::map<int, std::string> CommentsByHeader(std::string_view text) {
+  std::map<int, std::string> comments;
+  std::string pending;  // the block since the last line that was not one
+  int header = 0;       // the record being read, once a header was seen
+  int number = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    const std::string_view line = TrimRight(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++number;
+    if (line.starts_with("#")) {
+      pending += std::string(line.substr(1)) + " ";
+    } else if (line.starts_with("[")) {
+      header = number;
+      comments[header] += pending;
+      pending.clear();
+    } else if (line.empty()) {
+      // A block followed by a blank line stays with the record it is in.
+      if (header != 0) comments[header] += pending;
+      pending.clear();
+    } else {
+      if (header != 0) comments[header] += pending;
+      pending.clear();
+    }
+  }
+  return comments;
+}
+
+std::vector<std::vector<TextLine>> ShownOf(const ListSource& source) {
+  std::vector<std::vector<TextLine>> records;
+  for (const ListRecord& record : source.records) {
+    records.push_back(Shown(record.line, record.name, record.fruits));
+  }
+  return records;
+}
+
+std::vector<std::vector<TextLine>> ShownOf(const FruitSource& source) {
+  std::vector<std::vector<TextLine>> records;
+  for (const FruitPage& page : source.pages) {
+    records.push_back(Shown(page.line, page.name, page.lines));
+  }
+  return records;
+}
+
+std::vector<std::vector<TextLine>> ShownOf(const ProfileSource& source) {
+  std::vector<std::vector<TextLine>> records;
+  for (const ProfileRecord& record : source.records) {
+    records.push_back(Shown(record.line, record.name, record.lines));
+  }
+  return records;
+}
+
+// Both rules of cautions on one source, read again for its comments.
+void CheckCautions(const std::string& file,
+                   const std::vector<std::vector<TextLine>>& records,
+                   const CautionList& cautions, Problems& problems) {
+  for (const std::vector<TextLine>& fields : records) {
+    CheckGraveConditions(file, fields, cautions, problems);
+  }
+  std::string text;
+  std::string error;
+  if (ReadWholeFile(file, text, error)) {
+    CheckCommentHedges(file, text, records, cautions, problems);
+  }  // a source that cannot be read was reported when it was loaded
+}
+
 }  // namespace
+
+std::string FruitInField(const std::string& field) {
+  const size_t open = field.find(" (");
+  if (open == std::string::npos || !field.ends_with(")")) return field;
+  return field.substr(0, open);
+}
+
+void CheckGraveConditions(const std::string& file,
+                          const std::vector<TextLine>& fields,
+                          const CautionList& cautions, Problems& problems) {
+  for (const TextLine& field : fields) {
+    const std::string grave = FirstStemIn(cautions.grave, field.text);
+    if (grave.empty() || !FirstStemIn(cautions.cautions, field.text).empty()) {
+      continue;
+    }
+    problems.push_back(
+        {file, field.line,
+         "grave condition " + Quoted(grave) +
+             " named with neither a qualifier nor a caution in the same "
+             "field (the stems of " +
+             std::string(kCautionListName) + ")"});
+  }
+}
+
+void CheckCommentHedges(const std::string& file, std::string_view text,
+                        const std::vector<std::vector<TextLine>>& records,
+                        const CautionList& cautions, Problems& problems) {
+  const std::map<int, std::string> comments = CommentsByHeader(text);
+  for (const std::vector<TextLine>& fields : records) {
+    const auto comment = comments.find(fields.front().line);
+    if (comment == comments.end()) continue;
+    const std::string hedge = FirstStemIn(cautions.hedges, comment->second);
+    if (hedge.empty()) continue;
+    const bool shown =
+        std::any_of(fields.begin(), fields.end(), [&](const TextLine& field) {
+          return !FirstStemIn(cautions.cautions, field.text).empty();
+        });
+    if (!shown) {
+      problems.push_back(
+          {file, fields.front().line,
+           "the comment hedges (" + Quoted(hedge) +
+               "), but no field the reader sees does: comments are never "
+               "shown"});
+    }
+  }
+}
+
+void CheckKeysDistinct(const ListSource& source, Problems& problems) {
+  const auto& records = source.records;
+  for (size_t a = 0; a < records.size(); ++a) {
+    for (size_t b = a + 1; b < records.size(); ++b) {
+      for (const std::string& key : records[b].keys) {
+        for (const std::string& other : records[a].keys) {
+          if (!KeyAppears(other, Cp437Lenient(key)) &&
+              !KeyAppears(key, Cp437Lenient(other))) {
+            continue;
+          }
+          problems.push_back(
+              {source.file, records[b].keys_line,
+               "key " + Quoted(key) + " and key " + Quoted(other) + " of " +
+                   std::to_string(a + 1) + " " + Quoted(records[a].name) +
+                   " find each other: a page that names one subject would "
+                   "count for both records"});
+        }
+      }
+    }
+  }
+}
+
+void CheckWhatTheReaderSees(const std::filesystem::path& folder,
+                            const DataSet& data_set, Problems& problems) {
+  const std::filesystem::path path = folder / kCautionListName;
+  std::string text;
+  std::string error;
+  if (!ReadWholeFile(path, text, error)) {
+    problems.push_back({path.string(), 0, "cannot be read: " + error});
+    return;
+  }
+  const CautionList cautions = ParseCautionList(path.string(), text, problems);
+  if (data_set.fruits) {
+    CheckCautions(data_set.fruits->file, ShownOf(*data_set.fruits), cautions,
+                  problems);
+  }
+  for (const auto* source :
+       {&data_set.characteristics, &data_set.ailments, &data_set.elements}) {
+    if (*source) {
+      CheckCautions((*source)->file, ShownOf(**source), cautions, problems);
+    }
+  }
+  // The element list names one element twice (Sodio, Sodio (sali)), so
+  // only the other two lists must keep their keys apart.
+  for (const auto* source : {&data_set.characteristics, &data_set.ailments}) {
+    if (*source) CheckKeysDistinct(**source, problems);
+  }
+  // A profile's deficiency lines say what a lack causes, not what fruit
+  // cures: only its comments are read.
+  if (data_set.profiles) {
+    CheckCautions(data_set.profiles->file, ShownOf(*data_set.profiles),
+                  CautionList{{}, cautions.cautions, cautions.hedges},
+                  problems);
+  }
+}
 
 void CheckFruitPages(const FruitSource& source, Problems& problems) {
   for (const FruitPage& page : source.pages) {

@@ -78,7 +78,8 @@ void CheckListedBack(const FruitSource& fruits, const ListSource& source,
     for (const TextLine& fruit : source.records[k].fruits) {
       if (fruit.line == 0) continue;
       CheckListedBack(fruits, catalog, reference, source.file, fruit.line,
-                      static_cast<int>(k + 1), fruit.text, problems);
+                      static_cast<int>(k + 1), FruitInField(fruit.text),
+                      problems);
     }
   }
 }
@@ -207,6 +208,7 @@ Problems CheckDataFolder(const std::filesystem::path& folder,
   CheckSources(data_set, catalog, problems);
   if (data_set.fruits) CheckLatinNames(*data_set.fruits, problems);
   CheckCrossReferences(data_set, catalog, problems);
+  CheckWhatTheReaderSees(folder, data_set, problems);
   return problems;
 }
 

@@ -45,7 +45,8 @@ void CheckCrossReferences(const DataSet& data_set, const Catalog& catalog,
                           Problems& problems);
 
 // The whole set of rules, as `check` applies them: those of the sources,
-// the Latin name on every fruit page and the cross-references.
+// the Latin name on every fruit page, the cross-references and the rules of
+// what the reader sees (with the caution list of `folder`).
 Problems CheckDataFolder(const std::filesystem::path& folder,
                          const Catalog& catalog);
 

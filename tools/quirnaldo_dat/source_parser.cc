@@ -230,7 +230,7 @@ Header ReadHeader(Context& context, const Line& line, int expected,
   const int list_size = static_cast<int>(names.size());
   const auto listed = [&](int number) {
     return number >= 1 && number <= list_size &&
-           header->name == names[number - 1];
+           NamesEntry(header->name, names[number - 1]);
   };
   if (header->number > list_size) {
     context.Report(line.number, "record number " +
