@@ -32,8 +32,11 @@ deps-run:
 
 # The page's packages, from its lockfile, when they are missing; puppeteer
 # drives Debian's chromium and downloads no browser of its own.
+# Installed again whenever the lockfile is newer than what npm last
+# installed, so that a checkout whose lockfile changed is not tested on
+# stale packages.
 web-deps:
-	@[ -d web/node_modules ] || \
+	@[ web/node_modules/.package-lock.json -nt web/package-lock.json ] || \
 	  (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
 
 $(BUILD)/build.ninja:

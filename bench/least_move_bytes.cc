@@ -38,6 +38,9 @@ std::string ColourParameter(const ModelColour& colour, bool foreground) {
       return std::to_string(colour.value < 8
                                 ? (foreground ? 30 : 40) + colour.value
                                 : (foreground ? 90 : 100) + colour.value - 8);
+    case ModelColour::kIndexed:
+      return std::string(foreground ? "38" : "48") + ";5;" +
+             std::to_string(colour.value);
     case ModelColour::kRgb:
       return std::string(foreground ? "38" : "48") + ";2;" +
              std::to_string(colour.value >> 16) + ";" +

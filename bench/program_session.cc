@@ -17,14 +17,16 @@ std::vector<std::string> ProgramEnvironment(Display display) {
   return BenchEnvironment("xterm-256color");
 }
 
-const PresentedMode kPresentedModes[3] = {
-    {"truecolour", Display::kColour, {"COLORTERM=truecolor"}},
-    {"ansi16", Display::kColour, {}},
-    {"monochrome", Display::kMonochrome, {"NO_COLOR=1"}},
+// xterm's plain description gives 8 colours, so the 16 ANSI colours.
+const PresentedMode kPresentedModes[4] = {
+    {"truecolour", Display::kColour, "xterm-256color", {"COLORTERM=truecolor"}},
+    {"palette256", Display::kColour, "xterm-256color", {}},
+    {"ansi16", Display::kColour, "xterm", {}},
+    {"monochrome", Display::kMonochrome, "xterm-256color", {"NO_COLOR=1"}},
 };
 
 std::vector<std::string> ProgramEnvironment(const PresentedMode& mode) {
-  return BenchEnvironment("xterm-256color", mode.extra_environment);
+  return BenchEnvironment(mode.term, mode.extra_environment);
 }
 
 StartUp ReachMenu(PtySession& session, Display display) {

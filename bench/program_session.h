@@ -30,14 +30,15 @@ enum class Display { kColour, kMonochrome };
 
 std::vector<std::string> ProgramEnvironment(Display display);
 
-// The three ways the program presents colour, each with the terminal's
+// The four ways the program presents colour, each with the terminal's
 // environment that brings it about and the name its figures carry.
 struct PresentedMode {
   const char* name;
   Display display;
+  const char* term;
   std::vector<std::string> extra_environment;
 };
-extern const PresentedMode kPresentedModes[3];
+extern const PresentedMode kPresentedModes[4];
 std::vector<std::string> ProgramEnvironment(const PresentedMode& mode);
 
 // What the picture took: from the start to its last byte.

@@ -39,6 +39,7 @@ skip() {
 
 run "$bench/frame_bytes" "$program"
 run "$bench/bar_move_bytes" "$program"
+run "$bench/picture_error" "$build/data/frutteto.scr"
 run "$bench/startup_time" "$program" 20
 run "$bench/idle_cpu" "$program" 10
 run "$bench/peak_memory" "$program"
@@ -81,7 +82,7 @@ value() {
 echo
 printf '%-44s %s\n' "figure" "value"
 printf '%-44s %s\n' "------" "-----"
-for mode in truecolour ansi16; do
+for mode in truecolour palette256 ansi16; do
   for list in fruit characteristics_1 characteristics_2 ailments_1 ailments_2 \
     elements element_profiles; do
     printf '%-44s %s\n' "bar move, $list, $mode" \
@@ -96,7 +97,7 @@ for peer in dialog whiptail; do
   printf '%-44s %s\n' "bar move, peer ($peer, 45 entries)" \
     "$(value "peer_${peer}_bar_move")"
 done
-for mode in truecolour ansi16 monochrome; do
+for mode in truecolour palette256 ansi16 monochrome; do
   printf '%-44s %s\n' "menu, $mode" "$(value "menu_frame_$mode")"
   printf '%-44s %s\n' "menu drawn again, $mode" "$(value "menu_redrawn_$mode")"
   printf '%-44s %s\n' "fruit list drawn again, $mode" \

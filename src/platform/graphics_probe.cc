@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/terminal.h"
+#include "vt/terminal_replies.h"
 
 namespace quirnaldo {
 
@@ -36,6 +37,7 @@ std::optional<int> ReadNumber(std::string_view text, size_t& pos) {
 std::string ProbeQuery(bool ask_cell_size) {
   std::string query;
   if (ask_cell_size) query += kCellSizeRequest;
+  query += CapabilityQueries();
   query += GraphicsQuery();
   return query;
 }
@@ -74,6 +76,8 @@ GraphicsAnswer ProbeGraphics(Terminal& terminal, bool ask_cell_size) {
   answer.input = replies;
   answer.cell = TakeCellSizeReply(replies);
   answer.protocol = ChooseGraphics(replies);
+  answer.sixel_limit = SixelGeometryReply(replies).value_or(kDefaultSixelLimit);
+  answer.cursor_shape = CursorShapeReply(replies);
   return answer;
 }
 

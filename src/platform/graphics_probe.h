@@ -26,13 +26,17 @@ struct CellSize {
 struct GraphicsAnswer {
   GraphicsProtocol protocol = GraphicsProtocol::kHalfBlocks;
   std::optional<CellSize> cell;
+  PixelSize sixel_limit = kDefaultSixelLimit;
+  // The DECSCUSR shape the terminal had; nullopt where it did not say.
+  std::optional<int> cursor_shape;
   // Every byte read during the wait, the replies and keys typed meanwhile
   // alike, for the key decoder, which drops the replies.
   std::string input;
 };
 
-// What is sent: the cell-size request (CSI 16 t) when wanted, then the
-// picture protocol query, whose last reply ends the wait.
+// What is sent: the cell-size request (CSI 16 t) when wanted, the cursor
+// shape and sixel geometry questions, then the picture protocol query,
+// whose last reply ends the wait.
 std::string ProbeQuery(bool ask_cell_size);
 
 // Takes the reply to CSI 16 t (ESC [ 6 ; height ; width t) out of

@@ -21,7 +21,13 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+bool EndsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         text.substr(text.size() - suffix.size()) == suffix;
+}
+
 constexpr int kFewestColours = 8;
+constexpr int kPaletteColours = 256;
 
 }  // namespace
 
@@ -54,12 +60,22 @@ bool HasTrueColour(const TerminalEnvironment& environment) {
                                    *environment.colorterm == "24bit");
 }
 
+bool HasPalette256(const TerminalEnvironment& environment,
+                   std::optional<int> max_colors) {
+  if (max_colors && *max_colors >= kPaletteColours) return true;
+  if (SetAndNotEmpty(environment.tmux)) return true;
+  return environment.term && EndsWith(*environment.term, "-256color");
+}
+
 ColourMode ChooseColourMode(DisplayKind kind,
-                            const TerminalEnvironment& environment) {
+                            const TerminalEnvironment& environment,
+                            std::optional<int> max_colors) {
   if (kind == DisplayKind::kMonochrome) return ColourMode::kMonochrome;
-  if (SetAndNotEmpty(environment.sty)) return ColourMode::kAnsi16;
-  return HasTrueColour(environment) ? ColourMode::kTrueColour
-                                    : ColourMode::kAnsi16;
+  if (HasTrueColour(environment) && !SetAndNotEmpty(environment.sty)) {
+    return ColourMode::kTrueColour;
+  }
+  return HasPalette256(environment, max_colors) ? ColourMode::kPalette256
+                                                : ColourMode::kAnsi16;
 }
 
 bool InsideMultiplexer(const TerminalEnvironment& environment) {

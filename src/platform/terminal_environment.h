@@ -37,11 +37,19 @@ bool CannotPlaceCursor(const TerminalEnvironment& environment,
 // COLORTERM says "truecolor" or "24bit".
 bool HasTrueColour(const TerminalEnvironment& environment);
 
+// The terminal has the 256-colour palette: its description says so
+// (`max_colors` 256 or more), its name does (TERM=*-256color), or it is
+// tmux, which maps those colours to whatever its own terminal has.
+bool HasPalette256(const TerminalEnvironment& environment,
+                   std::optional<int> max_colors);
+
 // How a display of `kind` is shown: black and white on a monochrome one;
 // 24-bit colours where COLORTERM offers them, except inside GNU screen,
-// which drops them whatever the outer terminal set; the 16 colours else.
+// which drops them whatever the outer terminal set; the 256-colour palette
+// where the terminal has it; the 16 colours else.
 ColourMode ChooseColourMode(DisplayKind kind,
-                            const TerminalEnvironment& environment);
+                            const TerminalEnvironment& environment,
+                            std::optional<int> max_colors);
 
 // Inside tmux or GNU screen, which pass no graphics through and may answer
 // queries on the outer terminal's behalf.

@@ -20,6 +20,7 @@
 #include "platform/terminal.h"
 #include "platform/terminal_environment.h"
 #include "platform/terminal_key_source.h"
+#include "platform/terminal_modes.h"
 #include "platform/terminal_signals.h"
 #include "platform/terminfo.h"
 #include "platform/wake_pipe.h"
@@ -70,7 +71,10 @@ void TellAboutFiles(const FileNotes& files) {
 }
 
 int RunInTerminal(ConsoleProgram program,
-                  const TerminalEnvironment& environment, DisplayKind kind) {
+                  const TerminalEnvironment& environment,
+                  const TerminalDescription& description) {
+  const DisplayKind kind =
+      ChooseDisplayKind(environment, description.max_colors);
   WakePipe wake;
   TerminalSignals signals(wake.write_fd());
   Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
@@ -78,7 +82,13 @@ int RunInTerminal(ConsoleProgram program,
   try {
     terminal.Enter();
     GraphicsAnswer graphics = AskForGraphics(terminal, kind, environment);
-    Renderer renderer(ChooseColourMode(kind, environment), graphics.protocol);
+    // The PC's underline cursor only where the user's shape can be given
+    // back.
+    if (graphics.cursor_shape) SetCursorShapeToRestore(*graphics.cursor_shape);
+    Renderer renderer(
+        ChooseColourMode(kind, environment, description.max_colors),
+        graphics.protocol, graphics.sixel_limit,
+        graphics.cursor_shape.has_value());
     TextScreen screen(kind);
     TerminalKeySource source(terminal, screen, renderer, wake,
                              graphics.cell.value_or(kDefaultCell));
@@ -130,8 +140,7 @@ int RunTerminalHost(int argc, char** argv, const char* version,
   if (RefuseCursorlessTerminal(environment, description)) {
     return kUsageExitStatus;
   }
-  return RunInTerminal(program, environment,
-                       ChooseDisplayKind(environment, description.max_colors));
+  return RunInTerminal(program, environment, description);
 }
 
 }  // namespace quirnaldo

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace quirnaldo {
@@ -15,6 +16,20 @@ constexpr int kRestoreWriteWaitMs = 200;
 constexpr int kRestoreAfterFlushWaitMs = 50;
 // CAN ends an escape sequence that a signal cut in half.
 constexpr std::string_view kCancelSequence = "\x18";
+constexpr int kLastCursorShape = 6;
+
+// Read by the signal handlers' restore.
+std::atomic<int> cursor_shape_to_restore{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// DECSCUSR for the shape to restore, if any, built without allocating.
+void WriteCursorShape(int fd) {
+  const int shape = cursor_shape_to_restore.load();
+  if (shape < 0 || shape > kLastCursorShape) return;
+  const char sequence[] = {'\x1b', '[', static_cast<char>('0' + shape), ' ',
+                           'q'};
+  WriteAll(fd, std::string_view(sequence, sizeof sequence));
+}
 
 bool WaitWritable(int fd, int timeout_ms) {
   pollfd out{fd, POLLOUT, 0};
@@ -33,6 +48,10 @@ bool OursToSet(int fd) {
 }
 
 }  // namespace
+
+void SetCursorShapeToRestore(int shape) {
+  cursor_shape_to_restore.store(shape);
+}
 
 termios RawMode(const termios& user) {
   termios raw = user;
@@ -76,6 +95,7 @@ void RestoreTerminal(int fd, const termios& user, bool interrupted) {
     }
     if (writable) {
       if (interrupted) WriteAll(fd, kCancelSequence);
+      WriteCursorShape(fd);
       WriteAll(fd, kLeaveSequence);
     }
     tcsetattr(fd, TCSANOW, &user);

@@ -15,10 +15,17 @@ inline constexpr std::string_view kEnterSequence =
     "\x1b[?1049h\x1b[?7l\x1b[?25l";
 // Colours back to normal, the screen cleared and the cursor home (so that a
 // terminal without an alternate screen, such as GNU screen by default, is
-// left clean for the prompt), cursor, its shape and autowrap back to
-// normal, and off the alternate screen.
+// left clean for the prompt), cursor and autowrap back to normal, and off
+// the alternate screen. The cursor's shape goes back before it, where it is
+// known (SetCursorShapeToRestore).
 inline constexpr std::string_view kLeaveSequence =
-    "\x1b[0m\x1b[2J\x1b[H\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+    "\x1b[0m\x1b[2J\x1b[H\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+// The DECSCUSR shape (0-6) the terminal had when the program started, sent
+// back on every way out; -1, as at start, leaves the shape alone, as a
+// terminal that did not say must not be given a guess (its "default", 0, is
+// a blinking block in xterm whatever the user had).
+void SetCursorShapeToRestore(int shape);
 
 // `user` with every key delivered as it is typed: no signal keys (Ctrl+C,
 // Ctrl+Z, Ctrl+\), no flow control (Ctrl+S, Ctrl+Q), no CR/NL translation,

@@ -21,9 +21,9 @@ MonochromeLook MonochromeLookOf(uint8_t attribute) {
 }
 
 void AppendColour(std::string& parameters, bool foreground, int pc_colour,
-                  bool truecolour) {
+                  ColourMode mode) {
   if (!parameters.empty()) parameters += ';';
-  parameters += ColourParameters(pc_colour, foreground, truecolour);
+  parameters += ColourParameters(pc_colour, foreground, mode);
 }
 
 std::string MonochromeChange(std::optional<uint8_t> from, uint8_t to) {
@@ -46,13 +46,12 @@ int ParameterCount(const std::string& parameters) {
 
 std::string ColourChange(ColourMode mode, std::optional<uint8_t> from,
                          uint8_t to) {
-  const bool truecolour = mode == ColourMode::kTrueColour;
   std::string colours;
   if (!from || Foreground(*from) != Foreground(to)) {
-    AppendColour(colours, true, Foreground(to), truecolour);
+    AppendColour(colours, true, Foreground(to), mode);
   }
   if (!from || Background(*from) != Background(to)) {
-    AppendColour(colours, false, Background(to), truecolour);
+    AppendColour(colours, false, Background(to), mode);
   }
   if (colours.empty()) return "";
   if (from) return "\x1b[" + colours + "m";
@@ -69,10 +68,9 @@ std::string ColourChange(ColourMode mode, std::optional<uint8_t> from,
 std::string StyleFromReset(ColourMode mode, uint8_t to) {
   // The reset look of black and white is that of light grey on black.
   if (mode == ColourMode::kMonochrome) return MonochromeChange(0x07, to);
-  const bool truecolour = mode == ColourMode::kTrueColour;
   std::string colours;
-  AppendColour(colours, true, Foreground(to), truecolour);
-  AppendColour(colours, false, Background(to), truecolour);
+  AppendColour(colours, true, Foreground(to), mode);
+  AppendColour(colours, false, Background(to), mode);
   return "\x1b[" + colours + "m";
 }
 

@@ -1,5 +1,6 @@
 // How a PC attribute byte (background x 16 + foreground) shows in a
-// terminal: exact VGA colours, the 16 ANSI colours, or black and white.
+// terminal: exact VGA colours, the nearest of the 256-colour palette, the
+// 16 ANSI colours, or black and white.
 // Every SGR sequence made here holds ten parameters at most: some terminals
 // drop a longer one whole.
 #ifndef QUIRNALDO_VT_ATTRIBUTE_STYLE_H_
@@ -13,6 +14,7 @@ namespace quirnaldo {
 
 enum class ColourMode {
   kTrueColour,  // 24-bit colour: the VGA palette itself
+  kPalette256,  // the nearest entries of the 256-colour palette
   kAnsi16,      // the 16 ANSI colours in the PC's order
   kMonochrome,  // a coloured background in reverse video, bright in bold
 };

@@ -1,12 +1,15 @@
 // The 16 PC text colours as a terminal shows them: the exact VGA colours for
-// terminals with 24-bit colour, and the matching ANSI colour number for the
-// others (the PC counts blue as bit 0, ANSI counts red as bit 0).
+// terminals with 24-bit colour, the nearest fixed entries of the 256-colour
+// palette for terminals that have it, and the matching ANSI colour number for
+// the others (the PC counts blue as bit 0, ANSI counts red as bit 0).
 #ifndef QUIRNALDO_VT_PC_PALETTE_H_
 #define QUIRNALDO_VT_PC_PALETTE_H_
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "vt/attribute_style.h"
 
 namespace quirnaldo {
 
@@ -42,9 +45,52 @@ inline constexpr std::array<uint8_t, 16> kAnsiFromPc = {
     0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15,
 };
 
-// The SGR parameters ("38;2;170;0;0", "31", "102"...) that select PC colour
-// `pc` as the foreground or the background.
-std::string ColourParameters(int pc, bool foreground, bool truecolour);
+// The 256-colour palette entry nearest to each VGA colour, among the
+// 6x6x6 cube (16-231) and the grey ramp (232-255): entries 0-15 are the
+// terminal's own 16 colours, which a user may have set to anything. Brown
+// #AA5500 is 130, #AF5F00.
+inline constexpr std::array<uint8_t, 16> kPalette256FromPc = {
+    16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231,
+};
+
+// The 16 ANSI colours as xterm shows them by default (its XTerm-col.ad
+// resources): a terminal's own 16 colours are unknown, and xterm's stand
+// in for them. Its yellow, #CDCD00, is where PC brown goes.
+inline constexpr std::array<Rgb, 16> kXtermAnsiColours = {{
+    {0x00, 0x00, 0x00},
+    {0xCD, 0x00, 0x00},
+    {0x00, 0xCD, 0x00},
+    {0xCD, 0xCD, 0x00},
+    {0x00, 0x00, 0xEE},
+    {0xCD, 0x00, 0xCD},
+    {0x00, 0xCD, 0xCD},
+    {0xE5, 0xE5, 0xE5},
+    {0x7F, 0x7F, 0x7F},
+    {0xFF, 0x00, 0x00},
+    {0x00, 0xFF, 0x00},
+    {0xFF, 0xFF, 0x00},
+    {0x5C, 0x5C, 0xFF},
+    {0xFF, 0x00, 0xFF},
+    {0x00, 0xFF, 0xFF},
+    {0xFF, 0xFF, 0xFF},
+}};
+
+// The colour entry `index` of the 256-colour palette as xterm defines it.
+Rgb Palette256Colour(int index);
+
+// The entry of the 256-colour palette's fixed part (16-255) nearest to
+// `rgb`.
+int NearestPalette256(const Rgb& rgb);
+
+// The colour a terminal in `mode` shows for PC colour `pc`: the VGA colour
+// in truecolour, its palette entry in 256 colours, xterm's colour for its
+// ANSI number in 16 colours and in black and white.
+Rgb ShownColour(int pc, ColourMode mode);
+
+// The SGR parameters ("38;2;170;0;0", "38;5;130", "31", "102"...) that select
+// PC colour `pc` as the foreground or the background in `mode`; in black and
+// white, the terminal's own foreground or background.
+std::string ColourParameters(int pc, bool foreground, ColourMode mode);
 
 }  // namespace quirnaldo
 

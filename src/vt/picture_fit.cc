@@ -129,16 +129,27 @@ TerminalGeometry KnownCellSize(const TerminalGeometry& geometry) {
 }
 
 PicturePlacement FitPicture(GraphicsProtocol protocol,
-                            const TerminalGeometry& geometry) {
+                            const TerminalGeometry& geometry,
+                            PixelSize sixel_limit) {
   if (geometry.columns <= 0 || geometry.rows <= 0) return {};
   const Area area = AreaFor(protocol, geometry);
   if (area.width < 1 || area.height < 1) return {};
   const int scale = protocol == GraphicsProtocol::kHalfBlocks
                         ? kLargestHalfBlockScale
                         : kLargestPixelScale;
-  const Area capped = {std::min(area.width, scale * PictureMemory::kWidth),
-                       std::min(area.height, scale * kPictureShapeHeight),
-                       area.unit_shape};
+  Area capped = {std::min(area.width, scale * PictureMemory::kWidth),
+                 std::min(area.height, scale * kPictureShapeHeight),
+                 area.unit_shape};
+  if (protocol == GraphicsProtocol::kSixel) {
+    // The image covers whole cells, at most one more on each side than
+    // the picture itself.
+    const TerminalGeometry g = KnownCellSize(geometry);
+    capped.width =
+        std::min(capped.width, sixel_limit.width - 2 * (g.cell_width - 1));
+    capped.height =
+        std::min(capped.height, sixel_limit.height - 2 * (g.cell_height - 1));
+    if (capped.width < 1 || capped.height < 1) return {};
+  }
   const Size size = ChooseSize(capped);
   if (!Fits(size, capped)) return {};
   return {(area.width - size.width) / 2, (area.height - size.height) / 2,
@@ -158,9 +169,10 @@ std::vector<int> SourceIndices(int units, int picture_start, int picture_size,
   return indices;
 }
 
-PictureBox BoxFor(GraphicsProtocol protocol, const TerminalGeometry& geometry) {
+PictureBox BoxFor(GraphicsProtocol protocol, const TerminalGeometry& geometry,
+                  PixelSize sixel_limit) {
   const TerminalGeometry g = KnownCellSize(geometry);
-  const PicturePlacement placed = FitPicture(protocol, g);
+  const PicturePlacement placed = FitPicture(protocol, g, sixel_limit);
   PictureBox box;
   if (placed.width == 0) return box;
   box.column = placed.left / g.cell_width;

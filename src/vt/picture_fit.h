@@ -30,7 +30,8 @@ struct PictureBox {
   // From the box's top-left pixel.
   PicturePlacement picture;
 };
-PictureBox BoxFor(GraphicsProtocol protocol, const TerminalGeometry& geometry);
+PictureBox BoxFor(GraphicsProtocol protocol, const TerminalGeometry& geometry,
+                  PixelSize sixel_limit = kDefaultSixelLimit);
 
 // The pixel values (0-3) of the whole box, row by row, the margin in 0 so
 // that it shows the picture's background.

@@ -37,9 +37,9 @@ void AppendChunks(std::string& out, const std::string& first_keys,
 }  // namespace
 
 std::string KittyPicture(const PictureMemory& picture,
-                         const TerminalGeometry& geometry, bool truecolor) {
+                         const TerminalGeometry& geometry, ColourMode colours) {
   std::string out = "\x1b[0m\x1b[" +
-                    ColourParameters(picture.PcColor(0), false, truecolor) +
+                    ColourParameters(picture.PcColor(0), false, colours) +
                     "m\x1b[2J";
   out += kKittyDeleteImages;
   const PictureBox box = BoxFor(GraphicsProtocol::kKitty, geometry);

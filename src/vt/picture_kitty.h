@@ -21,7 +21,7 @@ inline constexpr size_t kKittyChunkBytes = 4096;
 // and sends the image, scaled, from its top-left cell without moving the
 // cursor and without a reply.
 std::string KittyPicture(const PictureMemory& picture,
-                         const TerminalGeometry& geometry, bool truecolor);
+                         const TerminalGeometry& geometry, ColourMode colours);
 
 }  // namespace quirnaldo
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "vt/picture_half_blocks.h"
+#include "vt/picture_blocks.h"
 #include "vt/picture_kitty.h"
 #include "vt/picture_sixel.h"
 
@@ -61,16 +61,17 @@ bool KittyAnsweredOk(std::string_view replies) {
 }  // namespace
 
 std::string DrawPicture(const PictureMemory& picture, GraphicsProtocol protocol,
-                        const TerminalGeometry& geometry, bool truecolor) {
+                        const TerminalGeometry& geometry, ColourMode colours,
+                        PixelSize sixel_limit) {
   switch (protocol) {
     case GraphicsProtocol::kSixel:
-      return SixelPicture(picture, geometry, truecolor);
+      return SixelPicture(picture, geometry, colours, sixel_limit);
     case GraphicsProtocol::kKitty:
-      return KittyPicture(picture, geometry, truecolor);
+      return KittyPicture(picture, geometry, colours);
     case GraphicsProtocol::kHalfBlocks:
       break;
   }
-  return HalfBlockPicture(picture, geometry, truecolor);
+  return BlockPicture(picture, geometry, colours);
 }
 
 std::string_view ErasePicture(GraphicsProtocol protocol) {

@@ -83,11 +83,12 @@ void AppendBand(std::string& out, const std::vector<uint8_t>& pixels, int width,
 }  // namespace
 
 std::string SixelPicture(const PictureMemory& picture,
-                         const TerminalGeometry& geometry, bool truecolor) {
+                         const TerminalGeometry& geometry, ColourMode colours,
+                         PixelSize limit) {
   std::string out = "\x1b[0m\x1b[" +
-                    ColourParameters(picture.PcColor(0), false, truecolor) +
+                    ColourParameters(picture.PcColor(0), false, colours) +
                     "m\x1b[2J";
-  const PictureBox box = BoxFor(GraphicsProtocol::kSixel, geometry);
+  const PictureBox box = BoxFor(GraphicsProtocol::kSixel, geometry, limit);
   if (box.width > 0) {
     const std::vector<uint8_t> pixels = BoxPixels(picture, box);
     out += "\x1b[" + std::to_string(box.row + 1) + ";" +

@@ -12,9 +12,10 @@ namespace quirnaldo {
 
 // Clears the terminal in the picture's background, then draws the image
 // over whole cells from its top-left cell, above the last row so that the
-// terminal never scrolls.
+// terminal never scrolls, and within `limit` pixels.
 std::string SixelPicture(const PictureMemory& picture,
-                         const TerminalGeometry& geometry, bool truecolor);
+                         const TerminalGeometry& geometry, ColourMode colours,
+                         PixelSize limit);
 
 }  // namespace quirnaldo
 

@@ -27,7 +27,7 @@ std::string TooSmallLine(int line, const TerminalGeometry& geometry) {
     case 0:
       return "Finestra troppo piccola:";
     case 1:
-      return "servono 80 x 25 caratteri,";
+      return "servono 80 x 24 caratteri,";
     default:
       return "ora " + std::to_string(geometry.columns) + " x " +
              std::to_string(geometry.rows) + ".";
@@ -37,8 +37,13 @@ constexpr int kTooSmallLines = 3;
 
 }  // namespace
 
-Renderer::Renderer(ColourMode colours, GraphicsProtocol graphics)
-    : colours_(colours), graphics_(graphics), writer_(colours) {}
+Renderer::Renderer(ColourMode colours, GraphicsProtocol graphics,
+                   PixelSize sixel_limit, bool sets_cursor_shape)
+    : colours_(colours),
+      graphics_(graphics),
+      sixel_limit_(sixel_limit),
+      sets_cursor_shape_(sets_cursor_shape),
+      writer_(colours) {}
 
 void Renderer::SetGeometry(const TerminalGeometry& geometry) {
   geometry_ = geometry;
@@ -47,7 +52,8 @@ void Renderer::SetGeometry(const TerminalGeometry& geometry) {
 }
 
 std::string Renderer::Frame(const TextScreen& screen) {
-  const ScreenPlacement place = PlaceScreen(geometry_.columns, geometry_.rows);
+  const ScreenPlacement place =
+      PlaceScreen(geometry_.columns, geometry_.rows, UsesLastRow(screen));
   if (screen.mode() == VideoMode::kPicture) {
     DrawPictureFrame(screen, place);
   } else if (!place.fits) {
@@ -65,7 +71,7 @@ void Renderer::ClearTerminal() {
   writer_.Control(ErasePicture(graphics_));
   writer_.ResetStyle();
   writer_.Control(kClearTerminal);
-  writer_.Control(kUnderlineCursor);
+  if (sets_cursor_shape_) writer_.Control(kUnderlineCursor);
   writer_.Control(kHideCursor);
   cursor_shown_ = false;
 }
@@ -73,6 +79,9 @@ void Renderer::ClearTerminal() {
 void Renderer::DrawText(const TextScreen& screen,
                         const ScreenPlacement& place) {
   bool everything = false;
+  // On 24 rows the screen moves up a row when row 25 comes into use.
+  if (shown_ == Shown::kText && place.top != shown_top_) Invalidate();
+  shown_top_ = place.top;
   if (shown_ != Shown::kText) {
     ClearTerminal();
     shown_ = Shown::kText;
@@ -85,6 +94,7 @@ void Renderer::DrawText(const TextScreen& screen,
     }
   }
   for (int row = 0; row < TextScreen::kRows; ++row) {
+    if (place.top + row < 0 || place.top + row >= geometry_.rows) continue;
     DrawRow(screen, place, row, everything);
   }
   PlaceCursor(screen, place);
@@ -146,15 +156,21 @@ void Renderer::DrawRow(const TextScreen& screen, const ScreenPlacement& place,
   }
 }
 
-// A visible cursor past the end of its row (column 81) shows on column 80.
+// A visible cursor past the end of its row (column 81) shows on column 80;
+// one on a row left out does not show.
 void Renderer::PlaceCursor(const TextScreen& screen,
                            const ScreenPlacement& place) {
   if (!screen.cursor_visible()) {
     HideCursor();
     return;
   }
+  const int row = place.top + screen.cursor_row() - 1;
+  if (row < 0) {
+    HideCursor();
+    return;
+  }
   const int column = std::min(screen.cursor_column(), TextScreen::kColumns);
-  writer_.MoveTo(place.top + screen.cursor_row() - 1, place.left + column - 1);
+  writer_.MoveTo(row, place.left + column - 1);
   if (!cursor_shown_) {
     writer_.Control(kShowCursor);
     cursor_shown_ = true;
@@ -186,14 +202,16 @@ void Renderer::DrawPictureFrame(const TextScreen& screen,
   }
   writer_.Control(kHideCursor);
   cursor_shown_ = false;
-  writer_.Opaque(DrawPicture(screen.picture(), graphics_, geometry_,
-                             colours_ == ColourMode::kTrueColour));
+  writer_.Opaque(DrawPicture(screen.picture(), graphics_, geometry_, colours_,
+                             sixel_limit_));
   for (int row = 0; row < TextScreen::kRows; ++row) {
     const Cell* cells = &screen.cells()[row * TextScreen::kColumns];
     int end = TextScreen::kColumns;
     while (end > 0 && IsBlank(cells[end - 1].character)) --end;
     const int terminal_row = place.top + row;
-    if (end == 0 || terminal_row >= geometry_.rows) continue;
+    if (end == 0 || terminal_row < 0 || terminal_row >= geometry_.rows) {
+      continue;
+    }
     writer_.MoveTo(terminal_row, place.left);
     for (int column = 0; column < end; ++column) {
       if (place.left + column >= geometry_.columns) break;

@@ -20,7 +20,13 @@ namespace quirnaldo {
 
 class Renderer {
  public:
-  Renderer(ColourMode colours, GraphicsProtocol graphics);
+  // `sixel_limit`: the largest sixel image the terminal shows.
+  // `sets_cursor_shape`: the terminal's own cursor shape is known and given
+  // back when the program ends, so the screen may show the PC's underline;
+  // where it is not known the shape is left alone.
+  Renderer(ColourMode colours, GraphicsProtocol graphics,
+           PixelSize sixel_limit = kDefaultSixelLimit,
+           bool sets_cursor_shape = true);
 
   // The terminal's size; the next frame redraws everything.
   void SetGeometry(const TerminalGeometry& geometry);
@@ -55,6 +61,8 @@ class Renderer {
 
   ColourMode colours_;
   GraphicsProtocol graphics_;
+  PixelSize sixel_limit_;
+  bool sets_cursor_shape_;
   TerminalGeometry geometry_;
   FrameWriter writer_;
   Shown shown_ = Shown::kNothing;
@@ -63,6 +71,7 @@ class Renderer {
   int shown_picture_background_ = -1;
   int shown_picture_palette_ = -1;
   bool cursor_shown_ = false;
+  int shown_top_ = 0;
   uint64_t bells_rung_ = 0;
 };
 

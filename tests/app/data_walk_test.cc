@@ -145,10 +145,19 @@ Walk EveryOptionAndRecord(bool whole_profiles) {
   return walk;
 }
 
-// Runs the walk on the colour display; every stop must show its page.
+// Runs the walk on the colour display; every stop must show its page. No
+// screen ever puts anything on row 25, nor the cursor, whenever the
+// terminal is sent the screen: a terminal of 24 rows shows each whole.
 void RunWalk(Walk walk) {
   MemoryConsole m(DisplayKind::kColour);
   int reached = 0;
+  int row_25_used = 0;
+  m.script.OnFetch([&] {
+    if (m.screen.mode() != VideoMode::kText) return;
+    const bool cursor_there =
+        m.screen.cursor_visible() && m.screen.cursor_row() == 25;
+    if (!testing::RowIsBlank(m.screen, 25) || cursor_there) ++row_25_used;
+  });
   m.script.OnWait([&] {
     const auto stop = walk.stops().find(m.script.waits());
     if (stop == walk.stops().end()) return;
@@ -162,6 +171,8 @@ void RunWalk(Walk walk) {
   EXPECT_EQ(RunProgram(m.console), 0);
   EXPECT_EQ(m.script.bursts_left(), 0u);
   EXPECT_EQ(reached, static_cast<int>(walk.stops().size()));
+  EXPECT_EQ(row_25_used, 0) << "looks for a key with row 25 in use";
+  EXPECT_GT(m.script.polls() + m.script.waits(), 1000);
 }
 
 class DataWalkTest : public testing::TempFolderTest {

@@ -45,7 +45,9 @@ start_watchdog() {
 }
 
 # A private server (its own socket) with one session "e2e" whose shell
-# prompts "READY>"; `work` is a private folder removed at the end.
+# prompts "READY>"; `work` is a private folder removed at the end. The
+# shell's TERM is plain "tmux" (16 colours), or `pane_term`; the pane is
+# 80x25, or `pane_rows` rows.
 start_terminal() {
   require_tmux
   work=$(mktemp -d)
@@ -59,8 +61,8 @@ start_terminal() {
   start_watchdog
   mkdir -p "$data_dir"
 
-  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -s e2e -- \
-    env -i HOME="$work" PATH="/usr/local/bin:/usr/bin:/bin" TERM=tmux-256color \
+  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y "${pane_rows:-25}" -s e2e -- \
+    env -i HOME="$work" PATH="/usr/local/bin:/usr/bin:/bin" TERM="${pane_term:-tmux}" \
     LC_ALL=C.UTF-8 HISTFILE=/dev/null PS1='READY> ' bash --norc --noprofile -i ||
     fail "tmux did not start"
   tmux -L "$socket" set-option -g window-size manual >/dev/null

@@ -268,6 +268,23 @@ case $case_name in
     keys 2
     expect_report "Path/File access error"
     ;;
+  report_80x24)
+    # A report from the menu reaches row 25: a terminal of 24 rows then
+    # shows rows 2-25, the report whole, and its key ends the program.
+    pane_rows=24
+    start_terminal
+    copy_data
+    rm "$data_dir/FRUTTA.DAT"
+    mkdir "$data_dir/FRUTTA.DAT"
+    run_program
+    wait_for_menu
+    keys 2
+    wait_until "the closing line on the last row" bash -c "tmux -L '$socket' capture-pane -p -t e2e | sed -n 24p | grep -qF 'Hit any key to return to system'"
+    screen_has "Path/File access error in module " || fail "no report: $(capture)"
+    screen_has "troppo piccola" && fail "the size message instead of the report"
+    keys x
+    expect_restored 1
+    ;;
   link_to_folder)
     start_terminal
     copy_data

@@ -81,6 +81,8 @@ case $case_name in
     ;;
 esac
 
+# The default window of most emulators: 80x24.
+[[ $case_name == terminal_80x24 ]] && pane_rows=24
 start_terminal
 # A line of the pane, long lines joined again.
 joined_has_line() { tmux -L "$socket" capture-pane -p -J -t e2e | grep -qxF -- "$1"; }
@@ -338,6 +340,58 @@ case $case_name in
     keys m
     wait_for_menu
     expect_menu_shown
+    keys 8
+    expect_restored 0
+    ;;
+  terminal_80x24)
+    # Row 25 is never used, so 24 rows show every screen: the menu, a list
+    # and its bar. One row fewer brings the message, which asks for 24.
+    run_program
+    wait_for_menu
+    expect_menu_shown
+    keys 2
+    wait_until "the fruit list" screen_has "Elenco frutti"
+    expect_colours 5 5 23 "fg=34 bg=43"
+    keys Down
+    wait_until "the bar on entry 2" bash -c "[[ \$(tmux -L '$socket' capture-pane -p -e -t e2e | python3 '$(dirname "$0")/pane_cells.py' 6 5 23) == 'fg=34 bg=43' ]]"
+    [[ $(cell 2 3) == "╔" && $(cell 23 78) == "╝" ]] || fail "the list's frame"
+    keys m
+    wait_for_menu
+    tmux -L "$socket" resize-window -t e2e -x 80 -y 23
+    wait_until "the size message" screen_has "servono 80 x 24 caratteri,"
+    screen_has "ora 80 x 23." || fail "no size in the message: $(capture)"
+    tmux -L "$socket" resize-window -t e2e -x 80 -y 24
+    wait_until "the menu again" screen_has "QUIRNALDO"
+    expect_menu_shown
+    keys 8
+    expect_restored 0
+    ;;
+  palette_256)
+    # TERM=xterm-256color without COLORTERM: the 256-colour palette, brown
+    # its entry 130 (#AF5F00), not the terminal's yellow. The picture in
+    # half blocks shows it, then the bars of lists 3 (green on brown) and 5
+    # (cyan on brown).
+    launcher="env TERM=xterm-256color" run_program
+    wait_until "the picture" bash -c "tmux -L '$socket' capture-pane -p -e -t e2e | grep -q '▀'"
+    picture=$(capture_colours)
+    grep -qE $'\e''\[([0-9;]*;)?[34]8;5;130[;m]' <<<"$picture" ||
+      fail "no brown (130) in the picture"
+    grep -qE $'\e''\[([0-9;]*;)?(33|43)[;m]' <<<"$picture" &&
+      fail "the picture uses the terminal's yellow"
+    keys x
+    wait_for_menu
+    keys 3
+    wait_until "list 3" screen_has "Elenco  Caratteristiche"
+    expect_colours 6 5 38 "fg=c34 bg=c130"
+    expect_colours 7 5 38 "fg=c227 bg=c34"
+    keys m
+    wait_for_menu
+    keys 5
+    wait_until "list 5" screen_has "1) Arsenico"
+    expect_colours 8 7 24 "fg=c37 bg=c130"
+    expect_colours 9 7 24 "fg=c227 bg=c37"
+    keys m
+    wait_for_menu
     keys 8
     expect_restored 0
     ;;

@@ -6,6 +6,7 @@
 
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal.h"
+#include "vt/terminal_replies.h"
 
 namespace quirnaldo {
 namespace {
@@ -37,9 +38,32 @@ TEST(CellSizeReplyTest, TakenOutOfTheReplies) {
   }
 }
 
-TEST(ProbeQueryTest, CellSizeAskedFirstSoTheProtocolReplyEndsTheWait) {
-  EXPECT_EQ(ProbeQuery(false), GraphicsQuery());
-  EXPECT_EQ(ProbeQuery(true), "\x1b[16t" + std::string(GraphicsQuery()));
+TEST(ProbeQueryTest, TheProtocolQueryLastSoItsReplyEndsTheWait) {
+  const std::string rest =
+      std::string(CapabilityQueries()) + std::string(GraphicsQuery());
+  EXPECT_EQ(ProbeQuery(false), rest);
+  EXPECT_EQ(ProbeQuery(true), "\x1b[16t" + rest);
+  EXPECT_TRUE(std::string_view(GraphicsQuery()).ends_with("\x1b[c"));
+}
+
+// An xterm as a VT340 with its graphics capped: sixel, drawn within the cap,
+// and the steady block it had, to give back.
+TEST(ProbeGraphicsTest, TakesTheSixelLimitAndTheCursorShape) {
+  PseudoTerminal pty;
+  Terminal terminal(pty.slave(), pty.slave());
+  terminal.Enter();
+  pty.Output();
+  std::thread answer([&] {
+    pty.Output(std::chrono::milliseconds(20));
+    pty.Type(
+        "\x1bP1$r2 q\x1b\\\x1b[?2;0;1000;1000S\x1b[?2;0;1000;817S"
+        "\x1b[?63;1;2;4;6;9;15;22c");
+  });
+  const GraphicsAnswer graphics = ProbeGraphics(terminal, false);
+  answer.join();
+  EXPECT_EQ(graphics.protocol, GraphicsProtocol::kSixel);
+  EXPECT_EQ(graphics.sixel_limit, (PixelSize{1000, 1000}));
+  EXPECT_EQ(graphics.cursor_shape, 2);
 }
 
 TEST(ProbeGraphicsTest, EndsAsSoonAsTheRepliesAreComplete) {
@@ -72,6 +96,8 @@ TEST(ProbeGraphicsTest, SilentTerminalEndsTheWaitAfterTheTimeout) {
   EXPECT_LT(took, kProbeTimeout * 3);
   EXPECT_EQ(graphics.protocol, GraphicsProtocol::kHalfBlocks);
   EXPECT_FALSE(graphics.cell);
+  EXPECT_EQ(graphics.sixel_limit, kDefaultSixelLimit);
+  EXPECT_FALSE(graphics.cursor_shape) << "left alone when not known";
 }
 
 }  // namespace

@@ -88,27 +88,53 @@ TEST(ColourModeTest, FromTheDisplayKindAndTheEnvironment) {
   // GNU screen drops 24-bit colours, whatever the outer terminal set.
   TerminalEnvironment screen_truecolor = truecolor;
   screen_truecolor.sty = "1234.pts-0.host";
+  TerminalEnvironment screen_plain = WithTerm("screen");
+  screen_plain.sty = "1234.pts-0.host";
+  TerminalEnvironment screen_256 = WithTerm("screen-256color");
+  screen_256.sty = "1234.pts-0.host";
   TerminalEnvironment tmux_truecolor = truecolor;
   tmux_truecolor.tmux = "/tmp/tmux-0/default,1,0";
+  TerminalEnvironment tmux_plain = WithTerm("screen");
+  tmux_plain.tmux = "/tmp/tmux-0/default,1,0";
   struct Case {
     const char* name;
     DisplayKind kind;
     TerminalEnvironment environment;
+    std::optional<int> max_colors;
     ColourMode mode;
   };
   const Case cases[] = {
-      {"COLORTERM", DisplayKind::kColour, truecolor, ColourMode::kTrueColour},
-      {"no COLORTERM", DisplayKind::kColour, WithTerm("xterm"),
-       ColourMode::kAnsi16},
-      {"inside screen", DisplayKind::kColour, screen_truecolor,
-       ColourMode::kAnsi16},
-      {"inside tmux", DisplayKind::kColour, tmux_truecolor,
+      {"COLORTERM", DisplayKind::kColour, truecolor, 256,
        ColourMode::kTrueColour},
-      {"monochrome", DisplayKind::kMonochrome, truecolor,
+      {"colors#256", DisplayKind::kColour, WithTerm("xterm-direct256"), 256,
+       ColourMode::kPalette256},
+      {"colors#0x1000000", DisplayKind::kColour, WithTerm("xterm-direct"),
+       0x1000000, ColourMode::kPalette256},
+      {"*-256color without a description", DisplayKind::kColour,
+       WithTerm("rxvt-unicode-256color"), std::nullopt,
+       ColourMode::kPalette256},
+      {"colors#88", DisplayKind::kColour, WithTerm("rxvt-88"), 88,
+       ColourMode::kAnsi16},
+      {"colors#8", DisplayKind::kColour, WithTerm("xterm"), 8,
+       ColourMode::kAnsi16},
+      {"no description", DisplayKind::kColour, WithTerm("xterm-new"),
+       std::nullopt, ColourMode::kAnsi16},
+      {"inside screen, COLORTERM", DisplayKind::kColour, screen_truecolor, 256,
+       ColourMode::kPalette256},
+      {"inside screen", DisplayKind::kColour, screen_plain, 8,
+       ColourMode::kAnsi16},
+      {"inside screen-256color", DisplayKind::kColour, screen_256, 256,
+       ColourMode::kPalette256},
+      {"inside tmux, COLORTERM", DisplayKind::kColour, tmux_truecolor, 256,
+       ColourMode::kTrueColour},
+      {"inside tmux, TERM=screen", DisplayKind::kColour, tmux_plain, 8,
+       ColourMode::kPalette256},
+      {"monochrome", DisplayKind::kMonochrome, truecolor, 256,
        ColourMode::kMonochrome},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ChooseColourMode(c.kind, c.environment), c.mode) << c.name;
+    EXPECT_EQ(ChooseColourMode(c.kind, c.environment, c.max_colors), c.mode)
+        << c.name;
   }
 }
 

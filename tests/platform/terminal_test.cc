@@ -106,6 +106,28 @@ TEST(TerminalTest, LeaveDropsKeysNotYetRead) {
   EXPECT_FALSE(InputWaiting(pty.slave()));
 }
 
+// The shape the terminal said it had goes back; none is sent where it did
+// not say (DECSCUSR 0 would make a steady cursor blink in xterm).
+TEST(TerminalTest, LeavingGivesBackTheCursorShapeOnlyWhenKnown) {
+  for (const int shape : {2, 0, 6, -1}) {
+    SetCursorShapeToRestore(shape);
+    PseudoTerminal pty;
+    Terminal terminal(pty.slave(), pty.slave());
+    terminal.Enter();
+    pty.Output();
+    terminal.Leave();
+    const std::string output = pty.Output();
+    if (shape < 0) {
+      EXPECT_EQ(output, kLeaveSequence);
+      EXPECT_EQ(output.find(" q"), std::string::npos);
+    } else {
+      EXPECT_EQ(output, "\x1b[" + std::to_string(shape) + " q" +
+                            std::string(kLeaveSequence));
+    }
+  }
+  SetCursorShapeToRestore(-1);
+}
+
 TEST(TerminalTest, LeaveTwiceAndDestructionRestoreOnce) {
   PseudoTerminal pty;
   {

@@ -1,5 +1,5 @@
 // The display kind of the screen and the colour mode of the renderer, as
-// the program pairs them: a colour screen in 24-bit or 16 colours, a
+// the program pairs them: a colour screen in 24-bit, 256 or 16 colours, a
 // monochrome screen in black and white. Tests that show a screen take their
 // pair from here, never a screen of one kind with a renderer of another.
 #ifndef QUIRNALDO_TESTS_SUPPORT_DISPLAY_MODES_H_
@@ -18,6 +18,7 @@ struct DisplayMode {
 
 inline constexpr DisplayMode kDisplayModes[] = {
     {"TrueColour", DisplayKind::kColour, ColourMode::kTrueColour},
+    {"Palette256", DisplayKind::kColour, ColourMode::kPalette256},
     {"Ansi16", DisplayKind::kColour, ColourMode::kAnsi16},
     {"Monochrome", DisplayKind::kMonochrome, ColourMode::kMonochrome},
 };

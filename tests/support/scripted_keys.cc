@@ -18,6 +18,7 @@ void ScriptedKeys::AddTyped(std::string_view typed) {
 }
 
 void ScriptedKeys::Fetch(std::deque<Key>& keys, bool wait) {
+  if (on_fetch_) on_fetch_();
   if (!wait) {
     ++polls_;
     return;
@@ -35,6 +36,14 @@ std::string ScreenText(const TextScreen& screen, int row, int first, int last) {
     bytes += static_cast<char>(screen.At(row, column).character);
   }
   return Utf8FromCp437(bytes);
+}
+
+bool RowIsBlank(const TextScreen& screen, int row) {
+  for (int column = 1; column <= TextScreen::kColumns; ++column) {
+    const uint8_t code = screen.At(row, column).character;
+    if (code != 0 && code != ' ') return false;
+  }
+  return true;
 }
 
 bool RunHasAttribute(const TextScreen& screen, int row, int first, int last,

@@ -31,6 +31,9 @@ class ScriptedKeys : public KeySource {
   // Called each time the program waits for a key, before the next burst
   // arrives: the moment a user would look at the screen.
   void OnWait(std::function<void()> hook) { on_wait_ = std::move(hook); }
+  // Called each time the program looks for a key, waiting or not: the
+  // moments a terminal is sent the screen.
+  void OnFetch(std::function<void()> hook) { on_fetch_ = std::move(hook); }
 
   void Fetch(std::deque<Key>& keys, bool wait) override;
 
@@ -44,6 +47,7 @@ class ScriptedKeys : public KeySource {
   int waits_ = 0;
   int polls_ = 0;
   std::function<void()> on_wait_;
+  std::function<void()> on_fetch_;
 };
 
 // A screen, a script and a key reader together, ready to run a screen.
@@ -60,6 +64,9 @@ struct MemoryConsole {
 // The text of a row, columns `first` to `last` (1-based), as UTF-8.
 std::string ScreenText(const TextScreen& screen, int row, int first = 1,
                        int last = TextScreen::kColumns);
+
+// Row `row` holds only blanks (code 0 or 32), whatever their colours.
+bool RowIsBlank(const TextScreen& screen, int row);
 
 // The attributes of a run of cells all equal `attribute`.
 bool RunHasAttribute(const TextScreen& screen, int row, int first, int last,

@@ -120,6 +120,10 @@ const DecodeCase kCases[] = {
     // must not open option 3, nor a device-control reply option 1.
     {"LateKittyReplyDropped", {"\x1b_Gi=31;OK\x1b\\"}, {}},
     {"LateDeviceControlReplyDropped", {"\x1bP1$r0;1m\x1b\\"}, {}},
+    // The cursor-shape and sixel-geometry replies, and a key after them.
+    {"CursorShapeAndSixelGeometryRepliesDropped",
+     {"\x1bP1$r2 q\x1b\\\x1b[?2;0;1000;1000S\x1b[?2;3;0S\x1b[?63;4cx"},
+     {Ch('x')}},
     {"OperatingSystemStringEndsAtBel",
      {"\x1b]11;rgb:0000/0000/aaaa\x07x"},
      {Ch('x')}},

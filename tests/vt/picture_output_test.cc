@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "vt/base64.h"
 #include "vt/pc_palette.h"
+#include "vt/picture_fit.h"
 
 namespace quirnaldo {
 namespace {
@@ -249,7 +251,7 @@ std::vector<KittyCommand> KittyCommands(const std::string& out) {
 
 // A small terminal for the half-block output: cursor moves, clears, SGR
 // colours and printed characters. Colours are kept as their SGR spelling
-// ("rgb 170 0 0", "ansi 1"); redundant SGR is counted.
+// ("rgb 170 0 0", "index 130", "ansi 1"); redundant SGR is counted.
 struct TermCell {
   std::string glyph = " ";
   std::string fg, bg;
@@ -269,6 +271,10 @@ struct Terminal {
     const int code = p[i];
     if (code == 38 || code == 48) {
       fg = code == 38;
+      if (p[i + 1] == 5) {
+        i += 3;
+        return "index " + std::to_string(p[i - 1]);
+      }
       EXPECT_EQ(p[i + 1], 2);
       std::string rgb = "rgb " + std::to_string(p[i + 2]) + " " +
                         std::to_string(p[i + 3]) + " " +
@@ -353,9 +359,12 @@ struct FitCase {
 
 class FitPictureTest : public ::testing::TestWithParam<FitCase> {};
 
+// A terminal that allows sixel images of any size it can show.
+constexpr PixelSize kNoSixelLimit{100000, 100000};
+
 TEST_P(FitPictureTest, PlacesThePicture) {
   const FitCase& c = GetParam();
-  EXPECT_EQ(FitPicture(c.protocol, c.geometry), c.want);
+  EXPECT_EQ(FitPicture(c.protocol, c.geometry, kNoSixelLimit), c.want);
 }
 
 constexpr auto kHalf = GraphicsProtocol::kHalfBlocks;
@@ -412,7 +421,7 @@ TEST(FitPictureTest, FitsCentredAndKeepsItsShapeEverywhere) {
           const int scale = half ? 1 : 6;
           const int capped_width = std::min(area_width, scale * 320);
           const int capped_height = std::min(area_height, scale * 240);
-          const PicturePlacement p = FitPicture(protocol, g);
+          const PicturePlacement p = FitPicture(protocol, g, kNoSixelLimit);
           SCOPED_TRACE(::testing::Message()
                        << int(protocol) << " " << g.columns << "x" << g.rows
                        << " cell " << g.cell_width << "x" << g.cell_height);
@@ -456,11 +465,13 @@ TEST(FitPictureTest, HugeTerminalsGetAPictureOfBoundedSize) {
     for (const TerminalGeometry g : {TerminalGeometry{10000, 10000, 8, 16},
                                      TerminalGeometry{1000, 1000, 8, 16}}) {
       SCOPED_TRACE(::testing::Message() << int(c.protocol) << " " << g.columns);
-      const PicturePlacement p = FitPicture(c.protocol, g);
+      const PicturePlacement p = FitPicture(c.protocol, g, kNoSixelLimit);
       EXPECT_LE(p.width, c.most_width);
       EXPECT_LE(p.height, c.most_height);
       EXPECT_GE(p.width, c.most_width * 11 / 12);
-      EXPECT_LE(DrawPicture(picture, c.protocol, g, true).size(), c.most_bytes);
+      EXPECT_LE(
+          DrawPicture(picture, c.protocol, g, ColourMode::kTrueColour).size(),
+          c.most_bytes);
     }
   }
 }
@@ -472,7 +483,8 @@ TEST(DrawPictureTest, DegenerateTerminalsGetOnlyTheClear) {
     for (TerminalGeometry g :
          {TerminalGeometry{0, 0, 8, 16}, TerminalGeometry{-1, 25, 8, 16},
           TerminalGeometry{80, -2, 0, 0}}) {
-      const std::string out = DrawPicture(picture, protocol, g, true);
+      const std::string out =
+          DrawPicture(picture, protocol, g, ColourMode::kTrueColour);
       ExpectOnlyEscapeControls(out);
       EXPECT_EQ(out.find("\x1bP"), std::string::npos);
       EXPECT_EQ(out.find("a=T"), std::string::npos);
@@ -488,7 +500,8 @@ TEST(DrawPictureTest, DegenerateTerminalsGetOnlyTheClear) {
 TEST(SixelPictureTest, DecodesToThePicturePixelsAtWholeFactors) {
   const PictureMemory picture = NoisePicture();
   const TerminalGeometry g{200, 76, 8, 16};
-  const std::string out = DrawPicture(picture, kSixel, g, true);
+  const std::string out =
+      DrawPicture(picture, kSixel, g, ColourMode::kTrueColour, kNoSixelLimit);
   ExpectOnlyEscapeControls(out);
   const SixelImage image = DecodeSixel(out);
   EXPECT_EQ(image.aspect_numerator, 1);
@@ -507,14 +520,54 @@ TEST(SixelPictureTest, DecodesToThePicturePixelsAtWholeFactors) {
   }
 }
 
+// The sixel image, margins included, stays within what the terminal shows:
+// xterm's 1000 x 1000 where it did not say, else what it said; the picture
+// as large as that allows.
+TEST(SixelPictureTest, StaysWithinTheTerminalsLargestImage) {
+  const PictureMemory picture = NoisePicture();
+  for (const PixelSize limit : {kDefaultSixelLimit, PixelSize{800, 480},
+                                PixelSize{1000, 2000}, PixelSize{4096, 4096}}) {
+    for (const TerminalGeometry g :
+         {TerminalGeometry{158, 52, 8, 16}, TerminalGeometry{120, 40, 10, 21},
+          TerminalGeometry{237, 61, 9, 17}, TerminalGeometry{80, 25, 8, 16}}) {
+      SCOPED_TRACE(::testing::Message()
+                   << limit.width << "x" << limit.height << " in " << g.columns
+                   << "x" << g.rows);
+      const SixelImage image = DecodeSixel(
+          DrawPicture(picture, kSixel, g, ColourMode::kTrueColour, limit));
+      EXPECT_LE(image.width, limit.width);
+      EXPECT_LE(image.height, limit.height);
+      const PicturePlacement p = FitPicture(kSixel, g, limit);
+      const int room_width =
+          std::min(g.columns * g.cell_width, limit.width) - 2 * g.cell_width;
+      const int room_height =
+          std::min((g.rows - 1) * g.cell_height, limit.height) -
+          2 * g.cell_height;
+      EXPECT_GE(std::max(double(p.width) / room_width,
+                         double(p.height) / room_height),
+                11.0 / 12)
+          << "the picture could be larger";
+    }
+  }
+}
+
+// The window of the report: 1264 x 840 pixels sent a 1080 x 817 image.
+TEST(SixelPictureTest, ALargeXtermWindowGetsAnImageItShows) {
+  const TerminalGeometry g{158, 52, 8, 16};
+  const PictureBox box = BoxFor(kSixel, g);
+  EXPECT_LE(box.width, 1000);
+  EXPECT_LE(box.height, 1000);
+  EXPECT_GE(box.width, 960);
+}
+
 // 640 x 384 pixels: 512 x 384, from pixel 64 (cell 9 of row 1). Each quarter
 // of the picture in its own value shows as a quarter of the image, the
 // border within one pixel of where the scale puts it.
 TEST(SixelPictureTest, ScalesBetweenWholeFactorsByNearestNeighbour) {
   const PictureMemory picture =
       MakePicture([](int x, int y) { return (x >= 160) + 2 * (y >= 100); });
-  const std::string out =
-      DrawPicture(picture, kSixel, TerminalGeometry{80, 25, 8, 16}, false);
+  const std::string out = DrawPicture(
+      picture, kSixel, TerminalGeometry{80, 25, 8, 16}, ColourMode::kAnsi16);
   const SixelImage image = DecodeSixel(out);
   EXPECT_EQ(LastCursorMove(out, image.start), (std::pair{1, 9}));
   ASSERT_EQ(image.width, 512);
@@ -534,7 +587,8 @@ TEST(SixelPictureTest, MarginsShowTheBackgroundAndTheImageLeavesTheLastRow) {
        {TerminalGeometry{80, 25, 8, 16}, TerminalGeometry{132, 43, 9, 17},
         TerminalGeometry{50, 40, 10, 20}}) {
     SCOPED_TRACE(::testing::Message() << g.columns << "x" << g.rows);
-    const std::string out = DrawPicture(picture, kSixel, g, false);
+    const std::string out =
+        DrawPicture(picture, kSixel, g, ColourMode::kAnsi16);
     const SixelImage image = DecodeSixel(out);
     const auto move = LastCursorMove(out, image.start);
     ASSERT_TRUE(move);
@@ -565,7 +619,8 @@ TEST(SixelPictureTest, MarginsShowTheBackgroundAndTheImageLeavesTheLastRow) {
 TEST(KittyPictureTest, Base64DecodesToTheScaledPixels) {
   const PictureMemory picture = NoisePicture();
   const std::string out =
-      DrawPicture(picture, kKitty, TerminalGeometry{200, 75, 8, 16}, true);
+      DrawPicture(picture, kKitty, TerminalGeometry{200, 75, 8, 16},
+                  ColourMode::kTrueColour);
   ExpectOnlyEscapeControls(out);
   std::vector<KittyCommand> commands = KittyCommands(out);
   ASSERT_GE(commands.size(), 2u);
@@ -611,8 +666,8 @@ TEST(KittyPictureTest, Base64DecodesToTheScaledPixels) {
 // it and 6 after.
 TEST(KittyPictureTest, CoversWholeCellsWithTheMarginInTheBackground) {
   const PictureMemory picture = MakePicture([](int, int) { return 3; });
-  const std::string out =
-      DrawPicture(picture, kKitty, TerminalGeometry{80, 25, 8, 16}, false);
+  const std::string out = DrawPicture(
+      picture, kKitty, TerminalGeometry{80, 25, 8, 16}, ColourMode::kAnsi16);
   const std::vector<KittyCommand> commands = KittyCommands(out);
   ASSERT_GE(commands.size(), 2u);
   EXPECT_EQ(commands[1].keys.at("c"), "68");
@@ -637,8 +692,8 @@ TEST(KittyPictureTest, CoversWholeCellsWithTheMarginInTheBackground) {
 // Half blocks
 
 Terminal ShowHalfBlocks(const PictureMemory& picture, TerminalGeometry g,
-                        bool truecolor) {
-  const std::string out = DrawPicture(picture, kHalf, g, truecolor);
+                        ColourMode colours) {
+  const std::string out = DrawPicture(picture, kHalf, g, colours);
   ExpectOnlyEscapeControls(out);
   Terminal terminal(g.rows, g.columns);
   terminal.Run(out);
@@ -646,39 +701,102 @@ Terminal ShowHalfBlocks(const PictureMemory& picture, TerminalGeometry g,
   return terminal;
 }
 
-// The colours a cell shows on top and at the bottom.
-std::pair<std::string, std::string> Halves(const TermCell& cell) {
-  if (cell.glyph == " ") return {cell.bg, cell.bg};
-  EXPECT_EQ(cell.glyph, "▀");
-  return {cell.fg, cell.bg};
+// The glyph of each set of quadrants in the foreground (bit 0 top left,
+// 1 top right, 2 bottom left, 3 bottom right).
+const std::map<std::string, int> kQuadrantsOf = {
+    {" ", 0},  {"▘", 1},  {"▝", 2},  {"▀", 3},  {"▖", 4},  {"▌", 5},
+    {"▞", 6},  {"▛", 7},  {"▗", 8},  {"▚", 9},  {"▐", 10}, {"▜", 11},
+    {"▄", 12}, {"▙", 13}, {"▟", 14}, {"█", 15},
+};
+
+// The colour each quadrant of a cell shows: top left, top right, bottom
+// left, bottom right.
+std::array<std::string, 4> Quadrants(const TermCell& cell) {
+  const auto found = kQuadrantsOf.find(cell.glyph);
+  EXPECT_NE(found, kQuadrantsOf.end()) << "glyph " << cell.glyph;
+  const int shape = found == kQuadrantsOf.end() ? 0 : found->second;
+  std::array<std::string, 4> colours;
+  for (int q = 0; q < 4; ++q) colours[q] = (shape >> q) & 1 ? cell.fg : cell.bg;
+  return colours;
 }
 
-TEST(HalfBlockPictureTest, ASingleRedPixelInGreenKeepsARedCell) {
-  const PictureMemory picture =
-      MakePicture([](int x, int y) { return x == 150 && y == 101 ? 2 : 1; });
-  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, true);
-  // The picture spans columns 8-73 and half rows 0-49: x 150 falls near
-  // column 8 + 150 * 66 / 320, y 101 in half row 101 / 4 = 25, the top of
-  // row 13.
-  int red_halves = 0;
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      const auto [top, bottom] = Halves(t.At(row, column));
-      red_halves += (top == Rgb(kRed)) + (bottom == Rgb(kRed));
-      if (top == Rgb(kRed)) {
-        EXPECT_EQ(row, 13);
-        EXPECT_NEAR(column, 8 + 150 * 66 / 320, 1);
-        EXPECT_EQ(t.At(row, column).glyph, "▀");
-        EXPECT_EQ(bottom, Rgb(kGreen));
+// The colours a cell shows on top and at the bottom, where each half is
+// one colour.
+std::pair<std::string, std::string> Halves(const TermCell& cell) {
+  const std::array<std::string, 4> q = Quadrants(cell);
+  EXPECT_EQ(q[0], q[1]);
+  EXPECT_EQ(q[2], q[3]);
+  return {q[0], q[2]};
+}
+
+// 40 x 20 cells of 4 x 12 take the picture on rows 6-15 exactly: each cell
+// is 8 x 20 picture pixels, each quadrant 4 x 10.
+constexpr TerminalGeometry kExact{40, 20, 4, 12};
+
+TEST(BlockPictureTest, TheExactGeometryIsExact) {
+  EXPECT_EQ(FitPicture(kHalf, kExact), (PicturePlacement{0, 10, 40, 20}));
+}
+
+struct ModeColours {
+  ColourMode mode;
+  const char* green;
+  const char* red;
+  const char* black;
+};
+constexpr ModeColours kModeColours[] = {
+    {ColourMode::kTrueColour, "rgb 0 170 0", "rgb 170 0 0", "rgb 0 0 0"},
+    {ColourMode::kPalette256, "index 34", "index 124", "index 16"},
+    {ColourMode::kAnsi16, "ansi 2", "ansi 1", "ansi 0"},
+};
+
+// Each of the 16 ways of filling a cell's quadrants, red on green, shows
+// as it is, in every colour mode: cell (row 10, column 3 + 2 x shape).
+TEST(BlockPictureTest, EveryShapeShowsWhereThePictureHasIt) {
+  const PictureMemory picture = MakePicture([](int x, int y) {
+    const int column = x / 8;
+    const int row = y / 20;
+    if (row != 4 || column % 2 != 0 || column / 2 < 1 || column / 2 > 16) {
+      return 1;
+    }
+    const int shape = column / 2 - 1;
+    const int quadrant = (y % 20 >= 10) * 2 + (x % 8 >= 4);
+    return (shape >> quadrant) & 1 ? 2 : 1;
+  });
+  for (const ModeColours& m : kModeColours) {
+    Terminal t = ShowHalfBlocks(picture, kExact, m.mode);
+    for (int shape = 0; shape < 16; ++shape) {
+      const std::array<std::string, 4> q = Quadrants(t.At(10, 3 + 2 * shape));
+      for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        EXPECT_EQ(q[quadrant], (shape >> quadrant) & 1 ? m.red : m.green)
+            << "mode " << int(m.mode) << ", shape " << shape << ", quadrant "
+            << quadrant;
       }
     }
+    EXPECT_EQ(Quadrants(t.At(8, 38))[0], m.green);
+    EXPECT_EQ(t.At(3, 20).bg, m.black) << "the margin in the background";
   }
-  EXPECT_EQ(red_halves, 1);
+}
+
+// Colours are the area-weighted mean of what a quadrant covers: 8 of its 40
+// pixels red, 32 green, gives a fifth of red's level and four fifths of
+// green's in truecolour; in 16 colours the nearest, green.
+TEST(BlockPictureTest, AQuadrantShowsTheMeanOfItsArea) {
+  const PictureMemory picture = MakePicture(
+      [](int x, int y) { return (x == 40 && y >= 80 && y < 88) ? 2 : 1; });
+  Terminal truecolour =
+      ShowHalfBlocks(picture, kExact, ColourMode::kTrueColour);
+  const std::array<std::string, 4> q = Quadrants(truecolour.At(10, 6));
+  EXPECT_EQ(q[0], "rgb 34 136 0");
+  EXPECT_EQ(q[1], "rgb 0 170 0");
+  EXPECT_EQ(q[2], "rgb 0 170 0");
+  Terminal sixteen = ShowHalfBlocks(picture, kExact, ColourMode::kAnsi16);
+  EXPECT_EQ(Quadrants(sixteen.At(10, 6))[0], "ansi 2");
 }
 
 TEST(HalfBlockPictureTest, UniformCellsAreBlanksAndMarginsTheBackground) {
   const PictureMemory picture = MakePicture([](int, int) { return 1; });
-  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, true);
+  Terminal t =
+      ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kTrueColour);
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
       const TermCell& cell = t.At(row, column);
@@ -689,53 +807,69 @@ TEST(HalfBlockPictureTest, UniformCellsAreBlanksAndMarginsTheBackground) {
   }
 }
 
-// One-pixel brown lines across a green field, one down and one across: at
-// 80 x 25 every cell they cross still shows brown.
+// One-pixel brown lines across a green field, one down and one across, at
+// 80 x 25 cells of 8 x 16, where a quadrant is about 2.4 x 2 pixels: every
+// cell they cross shows them, in a quadrant that is no longer green.
 TEST(HalfBlockPictureTest, ThinLinesSurviveTheReduction) {
-  const PictureMemory picture = MakePicture([](int x, int y) {
-    if (x == 101 || y == 77) return 3;
-    if (x < 40) return 0;  // a black area
-    return 1;
-  });
-  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, true);
-  const int line_row = 1 + 77 / 8;
-  const bool line_in_top = (77 % 8) < 4;
-  // The line down: one column, near 8 + 101 * 66 / 320, brown in every row.
-  std::vector<int> brown_columns;
-  for (int column = 1; column <= 80; ++column) {
-    const auto [top, bottom] = Halves(t.At(1, column));
-    if (top == Rgb(kBrown)) brown_columns.push_back(column);
+  const PictureMemory picture =
+      MakePicture([](int x, int y) { return (x == 101 || y == 77) ? 3 : 1; });
+  for (const ColourMode mode :
+       {ColourMode::kTrueColour, ColourMode::kPalette256}) {
+    SCOPED_TRACE(int(mode));
+    Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, mode);
+    const std::string green =
+        mode == ColourMode::kTrueColour ? Rgb(kGreen) : std::string("index 34");
+    auto shows_line = [&](int row, int column) {
+      for (const std::string& colour : Quadrants(t.At(row, column))) {
+        if (colour != green) return true;
+      }
+      return false;
+    };
+    // Picture x 101 is column 8 + 101 * 66 / 320; y 77 is row 1 + 77 / 8.
+    const int line_column = 8 + 101 * 66 / 320;
+    const int line_row = 1 + 77 / 8;
+    for (int row = 1; row <= 25; ++row) {
+      EXPECT_TRUE(shows_line(row, line_column) ||
+                  shows_line(row, line_column + 1))
+          << "row " << row;
+      if (row != line_row && row != line_row + 1) {
+        EXPECT_FALSE(shows_line(row, 20)) << "row " << row;
+      }
+    }
+    for (int column = 8; column <= 73; ++column) {
+      EXPECT_TRUE(shows_line(line_row, column)) << "column " << column;
+    }
   }
-  ASSERT_EQ(brown_columns.size(), 1u);
-  const int line_column = brown_columns[0];
-  EXPECT_NEAR(line_column, 8 + 101 * 66 / 320, 1);
-  for (int row = 1; row <= 25; ++row) {
-    const auto [top, bottom] = Halves(t.At(row, line_column));
-    EXPECT_TRUE(top == Rgb(kBrown) && bottom == Rgb(kBrown)) << "row " << row;
-  }
-  // The line across: every column of the picture, black area included.
-  for (int column = 8; column <= 73; ++column) {
-    const auto [top, bottom] = Halves(t.At(line_row, column));
-    EXPECT_EQ(line_in_top ? top : bottom, Rgb(kBrown)) << "column " << column;
-  }
-  // Away from the lines the areas keep their own colours.
-  EXPECT_EQ(Halves(t.At(5, 9)).first, Rgb(kBlack));
-  EXPECT_EQ(Halves(t.At(5, 60)).first, Rgb(kGreen));
 }
 
-// The 16 ANSI colours when the terminal has no truecolor: PC green is ANSI
-// green, PC red ANSI red (1), PC brown ANSI yellow (3), PC blue ANSI blue (4).
-TEST(HalfBlockPictureTest, SixteenColoursUseTheAnsiOrder) {
+// The 16 ANSI colours when the terminal has no truecolor, each area the one
+// nearest as xterm shows them: PC green is ANSI green, PC red ANSI red (1),
+// PC blue ANSI blue (4); PC brown #AA5500 is nearer xterm's red #CD0000
+// than its yellow #CDCD00.
+TEST(HalfBlockPictureTest, SixteenColoursUseTheNearestAnsiColours) {
   PictureMemory picture = MakePicture([](int x, int y) {
     return y < 100 ? (x < 160 ? 1 : 2) : (x < 160 ? 3 : 0);
   });
   picture.SetColors(1, 0);
-  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, false);
+  Terminal t = ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kAnsi16);
   EXPECT_EQ(Halves(t.At(3, 20)).first, "ansi 2");
   EXPECT_EQ(Halves(t.At(3, 60)).first, "ansi 1");
-  EXPECT_EQ(Halves(t.At(20, 20)).first, "ansi 3");
+  EXPECT_EQ(Halves(t.At(20, 20)).first, "ansi 1");
   EXPECT_EQ(Halves(t.At(20, 60)).first, "ansi 4");
   EXPECT_EQ(Halves(t.At(20, 2)).first, "ansi 4") << "margin";
+}
+
+// With 256 colours the picture's brown is entry 130 (#AF5F00), not the
+// terminal's yellow; green and red their nearest entries.
+TEST(HalfBlockPictureTest, Palette256ShowsBrownAsBrown) {
+  const PictureMemory picture =
+      MakePicture([](int x, int) { return x < 100 ? 1 : (x < 200 ? 2 : 3); });
+  Terminal t =
+      ShowHalfBlocks(picture, {80, 25, 8, 16}, ColourMode::kPalette256);
+  EXPECT_EQ(Halves(t.At(12, 15)).first, "index 34");
+  EXPECT_EQ(Halves(t.At(12, 40)).first, "index 124");
+  EXPECT_EQ(Halves(t.At(12, 65)).first, "index 130");
+  EXPECT_EQ(Halves(t.At(12, 2)).first, "index 16") << "margin";
 }
 
 // ---------------------------------------------------------------------------
@@ -751,9 +885,11 @@ TEST(PictureColorsTest, TruecolorIsTheVgaPalette) {
       {7, "38;2;170;170;170"}, {8, "38;2;85;85;85"},    {9, "38;2;85;85;255"},
       {14, "38;2;255;255;85"}, {15, "38;2;255;255;255"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ColourParameters(c.pc, true, true), c.want) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, true, ColourMode::kTrueColour), c.want)
+        << c.pc;
   }
-  EXPECT_EQ(ColourParameters(4, false, true), "48;2;170;0;0");
+  EXPECT_EQ(ColourParameters(4, false, ColourMode::kTrueColour),
+            "48;2;170;0;0");
 }
 
 TEST(PictureColorsTest, SixteenColoursMapPcToAnsi) {
@@ -767,8 +903,71 @@ TEST(PictureColorsTest, SixteenColoursMapPcToAnsi) {
                {9, "94", "104"}, {12, "91", "101"}, {14, "93", "103"},
                {15, "97", "107"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ColourParameters(c.pc, true, false), c.fg) << c.pc;
-    EXPECT_EQ(ColourParameters(c.pc, false, false), c.bg) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, true, ColourMode::kAnsi16), c.fg) << c.pc;
+    EXPECT_EQ(ColourParameters(c.pc, false, ColourMode::kAnsi16), c.bg) << c.pc;
+  }
+}
+
+// xterm's 256 colours: the 6x6x6 cube from 16, the grey ramp from 232.
+TEST(PictureColorsTest, ThePalette256IsXterms) {
+  const struct {
+    int index;
+    quirnaldo::Rgb rgb;
+  } cases[] = {{16, {0, 0, 0}},          {21, {0, 0, 0xFF}},
+               {59, {0x5F, 0x5F, 0x5F}}, {130, {0xAF, 0x5F, 0x00}},
+               {196, {0xFF, 0, 0}},      {231, {0xFF, 0xFF, 0xFF}},
+               {232, {8, 8, 8}},         {255, {0xEE, 0xEE, 0xEE}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Palette256Colour(c.index), c.rgb) << c.index;
+  }
+}
+
+int SquaredDistance(const quirnaldo::Rgb& a, const quirnaldo::Rgb& b) {
+  const int r = a.red - b.red, g = a.green - b.green, b2 = a.blue - b.blue;
+  return r * r + g * g + b2 * b2;
+}
+
+// Each PC colour takes the nearest fixed entry (16-255), never one of the
+// 16 the user may have redefined; brown is 130, not the ANSI yellow.
+TEST(PictureColorsTest, Palette256TakesTheNearestFixedEntry) {
+  for (int pc = 0; pc < 16; ++pc) {
+    const int chosen = kPalette256FromPc[pc];
+    ASSERT_GE(chosen, 16) << pc;
+    const int distance =
+        SquaredDistance(Palette256Colour(chosen), kVgaPalette[pc]);
+    for (int index = 16; index < 256; ++index) {
+      EXPECT_LE(distance,
+                SquaredDistance(Palette256Colour(index), kVgaPalette[pc]))
+          << "PC colour " << pc << ": entry " << index << " is nearer";
+    }
+    EXPECT_EQ(ColourParameters(pc, true, ColourMode::kPalette256),
+              "38;5;" + std::to_string(chosen));
+    EXPECT_EQ(ColourParameters(pc, false, ColourMode::kPalette256),
+              "48;5;" + std::to_string(chosen));
+  }
+  EXPECT_EQ(kPalette256FromPc[6], 130);
+}
+
+// The shortcut through the cube's grid and the grey ramp finds what a search
+// of all 240 fixed entries finds.
+TEST(PictureColorsTest, NearestPalette256IsTheNearestFixedEntry) {
+  uint32_t state = 99;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1103515245 + 12345;
+    const quirnaldo::Rgb rgb = {static_cast<uint8_t>(state >> 8),
+                                static_cast<uint8_t>(state >> 16),
+                                static_cast<uint8_t>(state >> 24)};
+    int best = 16;
+    for (int index = 17; index < 256; ++index) {
+      if (SquaredDistance(Palette256Colour(index), rgb) <
+          SquaredDistance(Palette256Colour(best), rgb)) {
+        best = index;
+      }
+    }
+    const int found = NearestPalette256(rgb);
+    ASSERT_EQ(SquaredDistance(Palette256Colour(found), rgb),
+              SquaredDistance(Palette256Colour(best), rgb))
+        << int(rgb.red) << "," << int(rgb.green) << "," << int(rgb.blue);
   }
 }
 

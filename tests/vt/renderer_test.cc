@@ -11,6 +11,7 @@
 #include "console/cp437.h"
 #include "support/display_modes.h"
 #include "support/scripted_keys.h"
+#include "vt/pc_palette.h"
 #include "vt/terminal_model.h"
 
 namespace quirnaldo {
@@ -41,6 +42,9 @@ ModelStyle ExpectedStyle(ColourMode mode, uint8_t attribute) {
     case ColourMode::kTrueColour:
       return {ModelColour::Rgb(kExpectedRgb[foreground]),
               ModelColour::Rgb(kExpectedRgb[background])};
+    case ColourMode::kPalette256:
+      return {ModelColour::Indexed(kPalette256FromPc[foreground]),
+              ModelColour::Indexed(kPalette256FromPc[background])};
     case ColourMode::kAnsi16:
       return {ModelColour::Ansi(kExpectedAnsi[foreground]),
               ModelColour::Ansi(kExpectedAnsi[background])};
@@ -60,8 +64,9 @@ char32_t ExpectedGlyph(uint8_t code) {
 ::testing::AssertionResult ShowsScreen(const TerminalModel& model,
                                        const TextScreen& screen,
                                        ColourMode mode, int top = 0,
-                                       int left = 0) {
-  for (int row = 1; row <= TextScreen::kRows; ++row) {
+                                       int left = 0,
+                                       int rows = TextScreen::kRows) {
+  for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       const Cell& cell = screen.At(row, column);
       const auto& shown = model.At(top + row - 1, left + column - 1);
@@ -393,7 +398,7 @@ TEST(ScreenPlacementTest, CentredInLargerTerminalsRefusedInSmaller) {
   };
   const Case cases[] = {
       {80, 25, true, 0, 0},   {81, 26, true, 0, 0},  {100, 31, true, 3, 10},
-      {120, 40, true, 7, 20}, {79, 25, false, 0, 0}, {80, 24, false, 0, 0},
+      {120, 40, true, 7, 20}, {79, 25, false, 0, 0}, {80, 23, false, 0, 0},
   };
   for (const Case& c : cases) {
     const ScreenPlacement place = PlaceScreen(c.columns, c.rows);
@@ -402,6 +407,102 @@ TEST(ScreenPlacementTest, CentredInLargerTerminalsRefusedInSmaller) {
     EXPECT_EQ(place.top, c.top) << c.columns << "x" << c.rows;
     EXPECT_EQ(place.left, c.left) << c.columns << "x" << c.rows;
   }
+}
+
+// On 24 rows the screen stands on the top row while row 25 is unused, and
+// one row higher when it is in use.
+TEST(ScreenPlacementTest, TwentyFourRowsShowTheRowsInUse) {
+  struct Case {
+    int columns, rows;
+    bool uses_last_row;
+    bool fits;
+    int top, left;
+  };
+  const Case cases[] = {
+      {80, 24, false, true, 0, 0},  {100, 24, false, true, 0, 10},
+      {80, 24, true, true, -1, 0},  {80, 25, true, true, 0, 0},
+      {80, 27, false, true, 1, 0},  {80, 23, false, false, 0, 0},
+      {79, 24, false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const ScreenPlacement place =
+        PlaceScreen(c.columns, c.rows, c.uses_last_row);
+    EXPECT_EQ(place.fits, c.fits) << c.columns << "x" << c.rows;
+    if (!c.fits) continue;
+    EXPECT_EQ(place.top, c.top) << c.columns << "x" << c.rows;
+    EXPECT_EQ(place.left, c.left) << c.columns << "x" << c.rows;
+  }
+}
+
+TEST(ScreenPlacementTest, Row25IsInUseForACharacterOrTheCursorThere) {
+  TextScreen screen;
+  screen.SetColors(15, 1);
+  screen.ClearScreen();  // blanks in colour are still blanks
+  EXPECT_FALSE(UsesLastRow(screen));
+  screen.MoveCursor(25, 80);
+  EXPECT_FALSE(UsesLastRow(screen)) << "a hidden cursor does not count";
+  screen.SetCursorVisible(true);
+  EXPECT_TRUE(UsesLastRow(screen));
+  screen.SetCursorVisible(false);
+  screen.Write(std::string(1, '\0'));
+  EXPECT_FALSE(UsesLastRow(screen)) << "code 0 is a blank";
+  screen.MoveCursor(25, 80);
+  screen.Write("x");
+  EXPECT_TRUE(UsesLastRow(screen));
+}
+
+// Terminal rows [first, first + count) show screen rows from `screen_row`.
+::testing::AssertionResult ShowsRows(const TerminalModel& model,
+                                     const TextScreen& screen, int first_row,
+                                     int count) {
+  for (int i = 0; i < count; ++i) {
+    for (int column = 1; column <= TextScreen::kColumns; ++column) {
+      const char32_t want =
+          ExpectedGlyph(screen.At(first_row + i, column).character);
+      if (model.At(i, column - 1).glyph != want) {
+        return ::testing::AssertionFailure()
+               << "terminal row " << i << ", column " << column;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// On 80x24 rows 1-24 show while row 25 is unused; once something is there,
+// rows 2-25, and rows 1-24 again when it is blank once more.
+TEST_P(RendererModeTest, TwentyFourRowsShowTheRowsInUse) {
+  MemoryConsole memory(kind());
+  DrawMenu(memory);
+  Harness harness(colours(), 80, 24);
+  harness.Draw(memory.screen);
+  EXPECT_FALSE(harness.renderer.showing_too_small());
+  EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, colours(), 0, 0, 24));
+
+  memory.screen.MoveCursor(25, 1);
+  memory.screen.Write("Hit any key");
+  harness.Draw(memory.screen);
+  EXPECT_FALSE(harness.renderer.showing_too_small());
+  EXPECT_TRUE(ShowsRows(harness.model, memory.screen, 2, 24));
+
+  memory.screen.MoveCursor(25, 1);
+  memory.screen.Write(std::string(11, ' '));
+  harness.Draw(memory.screen);
+  EXPECT_TRUE(ShowsScreen(harness.model, memory.screen, colours(), 0, 0, 24));
+  EXPECT_TRUE(harness.model.problems().empty())
+      << harness.model.problems().front();
+}
+
+// Below 24 rows the message says what is needed.
+TEST(RendererTest, TheMessageAsksFor24Rows) {
+  MemoryConsole memory;
+  DrawMenu(memory);
+  Harness harness(ColourMode::kAnsi16, 80, 23);
+  harness.Draw(memory.screen);
+  EXPECT_TRUE(harness.renderer.showing_too_small());
+  std::u32string text;
+  for (int row = 0; row < 23; ++row) text += harness.model.Text(row, 0, 80);
+  EXPECT_NE(text.find(U"servono 80 x 24 caratteri,"), std::u32string::npos);
+  EXPECT_NE(text.find(U"ora 80 x 23."), std::u32string::npos);
 }
 
 TEST(RendererTest, CentredScreenLeavesTheRestOfTheTerminalAlone) {
@@ -444,6 +545,20 @@ TEST(RendererTest, TooSmallMessageFitsATinyTerminal) {
   harness.Draw(screen);
   EXPECT_TRUE(harness.model.problems().empty())
       << harness.model.problems().front();
+}
+
+// Where the terminal's own shape cannot be given back, it is left alone.
+TEST(RendererTest, CursorShapeLeftAloneWhenItCannotBeGivenBack) {
+  MemoryConsole memory;
+  DrawMenu(memory);
+  memory.screen.SetCursorVisible(true);
+  Renderer renderer(ColourMode::kAnsi16, GraphicsProtocol::kHalfBlocks,
+                    kDefaultSixelLimit, /*sets_cursor_shape=*/false);
+  renderer.SetGeometry({80, 25, 8, 16});
+  EXPECT_EQ(renderer.Frame(memory.screen).find(" q"), std::string::npos);
+  Renderer shaping(ColourMode::kAnsi16, GraphicsProtocol::kHalfBlocks);
+  shaping.SetGeometry({80, 25, 8, 16});
+  EXPECT_NE(shaping.Frame(memory.screen).find("\x1b[3 q"), std::string::npos);
 }
 
 TEST(RendererTest, CursorIsAHiddenByDefaultBlinkingUnderline) {
@@ -545,14 +660,16 @@ TEST(RendererPictureTest, PictureIsDrawnOnceAndAgainWhenItChanges) {
   screen.picture().SetColors(0, 4);
   Harness harness(ColourMode::kAnsi16);
   const TerminalGeometry geometry{80, 25, 8, 16};
-  const std::string picture = DrawPicture(
-      screen.picture(), GraphicsProtocol::kHalfBlocks, geometry, false);
+  const std::string picture =
+      DrawPicture(screen.picture(), GraphicsProtocol::kHalfBlocks, geometry,
+                  ColourMode::kAnsi16);
   const std::string first = harness.Draw(screen);
   EXPECT_NE(first.find(picture), std::string::npos);
   EXPECT_EQ(harness.Draw(screen), "");
   screen.picture().Store(100, 0x55);
-  const std::string changed = DrawPicture(
-      screen.picture(), GraphicsProtocol::kHalfBlocks, geometry, false);
+  const std::string changed =
+      DrawPicture(screen.picture(), GraphicsProtocol::kHalfBlocks, geometry,
+                  ColourMode::kAnsi16);
   EXPECT_NE(harness.Draw(screen).find(changed), std::string::npos);
   screen.picture().SetColors(0, 5);
   EXPECT_NE(harness.Draw(screen), "");

@@ -15,11 +15,12 @@
 namespace quirnaldo::testing {
 
 // A colour as the terminal was told it: its own default, one of the 16 ANSI
-// colours, or an exact RGB value.
+// colours, an entry of the 256-colour palette, or an exact RGB value.
 struct ModelColour {
-  enum Kind { kDefault, kAnsi, kRgb } kind = kDefault;
-  int value = 0;  // ANSI 0-15, or 0xRRGGBB
+  enum Kind { kDefault, kAnsi, kIndexed, kRgb } kind = kDefault;
+  int value = 0;  // ANSI 0-15, palette 0-255, or 0xRRGGBB
   static ModelColour Ansi(int n) { return {kAnsi, n}; }
+  static ModelColour Indexed(int n) { return {kIndexed, n}; }
   static ModelColour Rgb(int rgb) { return {kRgb, rgb}; }
   friend bool operator==(const ModelColour&, const ModelColour&) = default;
 };
@@ -272,6 +273,15 @@ class TerminalModel {
             ModelColour::Rgb((n[i + 2] << 16) | (n[i + 3] << 8) | n[i + 4]);
         (p == 38 ? style_.foreground : style_.background) = colour;
         i += 4;
+      } else if ((p == 38 || p == 48) && i + 2 < n.size() && n[i + 1] == 5 &&
+                 n[i + 2] >= 0 && n[i + 2] <= 255) {
+        (p == 38 ? style_.foreground : style_.background) =
+            ModelColour::Indexed(n[i + 2]);
+        i += 2;
+      } else if (p == 39) {
+        style_.foreground = ModelColour{};
+      } else if (p == 49) {
+        style_.background = ModelColour{};
       } else {
         problems_.push_back("unknown SGR " + std::to_string(p));
       }

@@ -412,8 +412,9 @@ export const CASES = {
     await waitForRow(page, 12, 28, 'Il programma è terminato.');
   },
 
-  // Without the image add-on the picture is drawn in half blocks, in its
-  // own colours, before any key; a key still brings the menu.
+  // Without the image add-on the picture is drawn in block characters, in
+  // its own colours and the means of them where a quadrant covers two,
+  // before any key; a key still brings the menu.
   async half_blocks({ page }) {
     const deadline = Date.now() + 5000;
     let picture;
@@ -427,9 +428,16 @@ export const CASES = {
     for (const colour of ['green', 'red', 'brown']) {
       check(colours[colour] > 100, `little ${colour} in the picture: ${JSON.stringify(picture)}`);
     }
+    // A mean of black, green (00aa00), red (aa0000) and brown (aa5500) has
+    // no blue, and neither red nor green above aa.
+    const isMean = (name) => {
+      const match = /^other ([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/.exec(name);
+      return match !== null && parseInt(match[1], 16) <= 0xaa &&
+        parseInt(match[2], 16) <= 0xaa && match[3] === '00';
+    };
     const others = Object.keys(colours).filter(
-      (name) => !['black', 'green', 'red', 'brown', 'default'].includes(name));
-    check(others.length === 0, `colours outside the picture's: ${JSON.stringify(picture)}`);
+      (name) => !['black', 'green', 'red', 'brown', 'default'].includes(name) && !isMean(name));
+    check(others.length === 0, `colours outside the picture's: ${JSON.stringify(others)}`);
     check(Object.values(await pictureColours(page)).every((pixels) => pixels === 0),
           'a sixel picture although the add-on did not load');
     const rows = await screenRows(page);

@@ -176,10 +176,10 @@ export function pictureColours(page) {
   });
 }
 
-// A picture drawn in text: how many cells are half blocks (▀ or ▄), and
-// the colours the cells show, by VGA name: a half block's two, another
-// cell's background. Cells in the terminal's default colours count as
-// 'default'.
+// A picture drawn in text: how many cells are half or quadrant blocks
+// (U+2580-U+259F), and the colours the cells show, by VGA name (a mean of
+// picture colours by its hex value): a block's two, another cell's
+// background. Cells in the terminal's default colours count as 'default'.
 export function halfBlockPicture(page) {
   return page.evaluate((vga) => {
     const buffer = window.quirnaldoTestHook.terminal.buffer.active;
@@ -195,7 +195,8 @@ export function halfBlockPicture(page) {
       const line = buffer.getLine(buffer.viewportY + row);
       for (let column = 0; column < window.quirnaldoTestHook.terminal.cols; ++column) {
         const cell = line.getCell(column);
-        if (['▀', '▄'].includes(cell.getChars())) {
+        const code = cell.getChars().codePointAt(0) ?? 0;
+        if (code >= 0x2580 && code <= 0x259f) {
           picture.halfBlocks += 1;
           count(nameOf(cell.isFgDefault(), cell.isFgRGB(), cell.getFgColor()));
         }

@@ -9,8 +9,11 @@
 # lead to it, and writes what the screen then shows into docs/images/:
 # menu.png, fruit-list.png, fruit-page.png and element-profile.png (the
 # list of pictures and their keys is tools/screenshots/shot_list.h), and
-# the web page's web-desktop.png and web-phone.png and the book's
-# book-home.png and book-fruit.png (page_shots.mjs). Run it
+# the start-up picture as a terminal without graphics shows it in 256
+# colours, picture-half-blocks-before.png and picture-quadrants.png
+# (bench/picture_shots), and the web page's web-desktop.png and
+# web-phone.png and the book's book-home.png and book-fruit.png
+# (page_shots.mjs). Run it
 # after a change to a screen and commit the pictures.
 #
 # With --check it writes nothing into docs/images/: it makes the pictures in
@@ -38,7 +41,7 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S "$source_dir" -B "$build_dir" -G Ninja
 fi
 cmake --build "$build_dir" --target quirnaldo-screenshots quirnaldo_data \
-  quirnaldo_book
+  quirnaldo_book picture_shots
 
 font_option=()
 if [ -n "${QUIRNALDO_CONSOLE_FONT:-}" ]; then
@@ -47,6 +50,8 @@ fi
 make_shots() {
   "$build_dir/tools/screenshots/quirnaldo-screenshots" "${font_option[@]}" \
     "$build_dir/data" "$1"
+  "$build_dir/bench/picture_shots" "$build_dir/data/frutteto.scr" \
+    "$1/picture-half-blocks-before.png" "$1/picture-quadrants.png"
 }
 
 # The page's pictures, from the site built with emscripten into the build
