@@ -3,8 +3,8 @@
 // SITE_DIR is the built site, with the book in libro/. The bytes of a
 // book page (the page of Arancia and its stylesheet) and of the whole book,
 // raw and gzip-compressed; Lighthouse's mobile scores for the book's home
-// and the page of Arancia, and its mobile and desktop scores for the
-// program's page; the first contentful paint of the page of Arancia
+// and the page of Arancia (the program's page has its own in
+// page_figures.mjs); the first contentful paint of the page of Arancia
 // against a bare page of the same text, median of RUNS fresh visits of
 // each (10 by default) in one run, and their ratio.
 import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
@@ -12,7 +12,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { CHROMIUM, launchChromium } from '../../web/chromium.mjs';
+import { launchChromium } from '../../web/chromium.mjs';
+import { figure, lighthouseScores, median } from './figures.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const webDir = path.resolve(here, '../../web');
@@ -25,16 +26,6 @@ const runs = Number(runsText);
 const bookDir = path.join(site, 'libro');
 const FRUIT = 'frutto-arancia.html';
 
-function figure(name, value, unit) {
-  console.log(`${name}: ${value} ${unit}`);
-}
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
 function bytes(files) {
   let raw = 0;
   let gzip = 0;
@@ -46,11 +37,12 @@ function bytes(files) {
   return `${raw} B raw, ${gzip} B gzip`;
 }
 
-const modules = (name) => pathToFileURL(path.join(webDir, 'node_modules', name)).href;
 const { serveFolder } = await import(pathToFileURL(path.join(webDir, 'serve.mjs')).href);
 
+// The book's own files, not the compressed copies the site's last step
+// writes beside them.
 const bookFiles = readdirSync(bookDir).map((file) => path.join(bookDir, file))
-  .filter((file) => statSync(file).isFile());
+  .filter((file) => statSync(file).isFile() && !/\.(gz|br)$/.test(file));
 figure('book_bytes_fruit_page', bytes([path.join(bookDir, FRUIT), path.join(bookDir, 'stile.css')]), '');
 figure('book_bytes_html_pages', bytes(bookFiles.filter((file) => file.endsWith('.html'))), '');
 figure('book_bytes_whole_without_pdf', bytes(bookFiles.filter((file) => !file.endsWith('.pdf'))), '');
@@ -69,30 +61,10 @@ const server = await serveFolder(scratch);
 const origin = `http://127.0.0.1:${server.address().port}`;
 
 try {
-  const { default: lighthouse } = await import(modules('lighthouse/core/index.js'));
-  const { default: desktopConfig } = await import(modules('lighthouse/core/config/desktop-config.js'));
-  const chromeLauncher = await import(modules('chrome-launcher/dist/index.js'));
-  const scores = async (url, config) => {
-    const chrome = await chromeLauncher.launch({
-      chromePath: CHROMIUM, chromeFlags: ['--headless=new', '--no-sandbox', '--disable-gpu'] });
-    try {
-      const result = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error' }, config);
-      const { categories, audits } = result.lhr;
-      const failed = Object.values(audits).filter((audit) => audit.score !== null && audit.score < 1 &&
-        audit.scoreDisplayMode === 'binary').map((audit) => audit.id);
-      return `performance ${categories.performance.score}, accessibility ${categories.accessibility.score}, ` +
-        `best practices ${categories['best-practices'].score}, SEO ${categories.seo.score}` +
-        ` (FCP ${Math.round(audits['first-contentful-paint'].numericValue)} ms, ` +
-        `LCP ${Math.round(audits['largest-contentful-paint'].numericValue)} ms)` +
-        (failed.length ? `; failed: ${failed.join(' ')}` : '');
-    } finally {
-      await chrome.kill();
-    }
-  };
-  figure('lighthouse_mobile_book_home', await scores(`${origin}/site/libro/index.html`), '');
-  figure('lighthouse_mobile_book_fruit', await scores(`${origin}/site/libro/${FRUIT}`), '');
-  figure('lighthouse_mobile_program', await scores(`${origin}/site/index.html`), '');
-  figure('lighthouse_desktop_program', await scores(`${origin}/site/index.html`, desktopConfig), '');
+  figure('lighthouse_mobile_book_home',
+         await lighthouseScores(`${origin}/site/libro/index.html`, 'mobile'), '');
+  figure('lighthouse_mobile_book_fruit',
+         await lighthouseScores(`${origin}/site/libro/${FRUIT}`, 'mobile'), '');
 
   // First contentful paint, each visit in a fresh page without cache.
   const browser = await launchChromium();

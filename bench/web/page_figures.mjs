@@ -13,14 +13,13 @@
 // the page's own notes, at each animation frame, whether the screen it
 // waits for is there, and takes the end of that frame (a task posted from
 // it, run once the frame is laid out and painted) as its paint.
-import { execFile } from 'node:child_process';
-import { promisify } from 'node:util';
 import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
-import { CHROMIUM, launchChromium } from '../../web/chromium.mjs';
+import { launchChromium } from '../../web/chromium.mjs';
+import { figure, lighthouseScores, median } from './figures.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const webDir = path.resolve(here, '../../web');
@@ -35,16 +34,6 @@ const runs = Number(runsText);
 const IDLE_SECONDS = 10;
 const RESTARTS = 200;
 const VIEWPORT = { width: 1280, height: 800 };
-
-function figure(name, value, unit) {
-  console.log(`${name}: ${value} ${unit}`);
-}
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 // Injected before any script of the page: window.benchPaint(test) resolves
 // with the time the first frame in which test() holds was painted.
@@ -205,25 +194,6 @@ async function restarts({ page, session, bytes }) {
   const memories = await page.evaluate(() => window.benchMemories
     .map((memory) => memory.deref()).filter(Boolean).map((memory) => memory.buffer.byteLength));
   return { sent: bytes() - sent, heap: heap.usedSize, memories };
-}
-
-// Lighthouse runs beside this process, whose event loop serves the pages.
-async function lighthouseScores(url, preset) {
-  const cli = path.join(webDir, 'node_modules/lighthouse/cli/index.js');
-  const flags = ['--headless=new', '--disable-gpu', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-  const { stdout: output } = await promisify(execFile)(process.execPath, [
-    cli, url, '--quiet', '--output=json', `--chrome-flags=${flags.join(' ')}`,
-    '--only-categories=performance,accessibility,best-practices,seo',
-    ...(preset === 'desktop' ? ['--preset=desktop'] : []),
-  ], { env: { ...process.env, CHROME_PATH: CHROMIUM }, maxBuffer: 1 << 28, encoding: 'utf8',
-       timeout: 180000 });
-  const report = JSON.parse(output);
-  const scores = Object.values(report.categories)
-    .map((category) => `${category.id} ${category.score}`).join(', ');
-  const audits = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time',
-                  'cumulative-layout-shift']
-    .map((id) => `${id} ${report.audits[id].displayValue}`).join(', ');
-  return `${scores}; ${audits}`;
 }
 
 async function main() {
