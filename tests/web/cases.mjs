@@ -674,14 +674,21 @@ export const CASES = {
     await expectMenu(page);
   },
 
-  // After one visit the site works with the server gone: the program
-  // starts, ends and starts again, and every page of the book loads.
+  // The site installs as an app; after one visit it works with the server
+  // gone: the program starts, ends and starts again, and every page of the
+  // book loads.
   async offline({ page, server, site, url }) {
     await waitForPicture(page);
     await page.waitForFunction(async () => {
       const registration = await navigator.serviceWorker.ready;
       return registration.active?.state === 'activated' && navigator.serviceWorker.controller;
     }, { timeout: 20000 });
+    // Chromium's own judgement of the manifest, the icons and the worker.
+    const session = await page.target().createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0,
+          `not installable: ${installabilityErrors.map((error) => error.errorId).join(', ')}`);
+    await session.detach();
     server.closeAllConnections();
     await new Promise((resolve) => server.close(resolve));
     const gone = await fetch(url).then(() => false, () => true);
