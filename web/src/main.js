@@ -117,6 +117,9 @@ async function start(loader) {
   const term = createTerminal(document.getElementById('terminal'));
   makeScreenReaderSwitch(document.getElementById('screen-reader'), term);
   let host = null;
+  // The keys come with the terminal, not while the page is still parsed
+  // piece by piece: rows of keys growing under a screen shift it.
+  document.getElementById('controls').hidden = false;
   const refit = () => {
     const box = area.getBoundingClientRect();
     if (fitTerminal(term, { width: box.width, height: box.height }) && host) host.resize();
