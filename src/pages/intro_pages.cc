@@ -43,7 +43,7 @@ constexpr std::string_view kPageTwoText[] = {
     "conoscono  gli elementi  più importanti  contenuti  nella frutta;  con",
     "l'opzione 6  si vede  come agiscono questi  elementi e  quali disturbi",
     "provoca una  loro grave  carenza; con l'opzione  7, infine,  si impara",
-    "come preparare  la frutta per  trarne il massimo  beneficio. Ricordate",
+    "come  preparare  la frutta  per  trarne il massimo  beneficio. Ricorda",
     "però  che questo  programma  raccoglie  le conoscenze  tradizionali  e",
     "nutrizionali sulla frutta e non sostituisce il parere del medico.",
 };

@@ -37,6 +37,38 @@ class CatalogTest : public testing::TempFolderTest {
   }
 };
 
+// A record's name field stands for its entry: the list's name, then what
+// the name cannot say; a name with a slip may be written right instead.
+TEST(NamesEntryTest, ListNameOrItsRightSpellingThenAQualifier) {
+  struct Case {
+    std::string_view record_name;
+    std::string_view entry;
+    bool names;
+  };
+  for (const Case& c : {
+           Case{"Emofilia", "Emofilia", true},
+           Case{"Emofilia: nessun frutto la cura", "Emofilia", true},
+           Case{"Anticancerogeno? antiossidanti", "Anticancerogeno", true},
+           Case{"Angina (della gola)", "Angina", true},
+           Case{"Emofilia:", "Emofilia", false},
+           Case{"Emofiliaco", "Emofilia", false},
+           Case{"Deminaralizzazione: fonti", "Deminaralizzazione", true},
+           Case{"Demineralizzazione: fonti", "Deminaralizzazione", true},
+           Case{"Demineralizzazione", "Deminaralizzazione", true},
+           Case{"Eliminatore cristalli articolari: aiuto",
+                "Eliminatore cristalli articolaz.", true},
+           Case{"Equilibratore funzione intestinale",
+                "Equilibratore funz.intestinale", true},
+           // The right spelling stands for its own entry only.
+           Case{"Demineralizzazione: fonti", "Decalcificazione", false},
+           Case{"Antidiarroico", "Antinevrotico", false},
+           Case{"Demineralizzazionee", "Deminaralizzazione", false},
+       }) {
+    EXPECT_EQ(data::NamesEntry(c.record_name, c.entry), c.names)
+        << c.record_name << " / " << c.entry;
+  }
+}
+
 TEST_F(CatalogTest, EveryListNameIsTheProgramsEntry) {
   const data::Catalog& catalog = data::ProgramCatalog();
   struct Case {

@@ -29,7 +29,9 @@ std::optional<int> NumberInList(const std::vector<std::string>& list,
 
 // Whether a record's name field stands for the list's entry `entry`: the
 // entry itself, or the entry followed by ": ", "? " or " (" and what the
-// list's name cannot say ("Emofilia: nessun frutto la cura").
+// list's name cannot say ("Emofilia: nessun frutto la cura"). The few
+// list names with a slip or a cut ("Deminaralizzazione") may stand there
+// spelled right and in full ("Demineralizzazione: fonti minerali").
 bool NamesEntry(std::string_view record_name, std::string_view entry);
 
 }  // namespace quirnaldo::data
