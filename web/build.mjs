@@ -36,20 +36,40 @@ function options() {
 // Sixel gives colours in whole percent, so the VGA levels #AA and #55 come
 // back from the image add-on's decoder one off (67 % is #AB, 33 % #54).
 // Each decoded picture's channels within one of a third of the scale are
-// set to it: the picture's colours are the text's. The build fails if the
-// add-on's code is not the one this was written for.
+// set to it: the picture's colours are the text's.
 const SIXEL_PIXELS = 'putImageData(new ImageData(this._dec.data8,';
 const SIXEL_THIRDS = 'putImageData(new ImageData((d=>{for(let i=0;i<d.length;++i){' +
   'const t=Math.round(d[i]/85)*85;if(Math.abs(d[i]-t)<=1)d[i]=t}return d})(this._dec.data8),';
-const exactSixelColours = {
-  name: 'exact-sixel-colours',
+// The add-on keeps, places and draws its pictures in CSS pixels, so that
+// a picture made for CSS pixels is scaled up, blurred, on a screen with
+// more device pixels to the CSS pixel. Its layer's view of the terminal's
+// sizes (the only one it takes them from) is made the layer's own device
+// pixels: the canvas then holds one pixel for each device pixel it covers
+// (its CSS size is set in style.css), the page gives the program the cell
+// in device pixels, and a picture is drawn as it comes, pixel for pixel.
+const LAYER_SIZES = 'get dimensions(){return this._renderService?.dimensions}';
+const LAYER_DEVICE_SIZES = 'get dimensions(){let d=this._renderService?.dimensions;if(!d)return d;' +
+  'let r=window.devicePixelRatio||1,w=Math.round(d.css.canvas.width*r),' +
+  'h=Math.round(d.css.canvas.height*r);return{css:{canvas:{width:w,height:h},' +
+  'cell:{width:w/this._terminal.cols,height:h/this._terminal.rows}}}}';
+const addonPatches = [
+  { name: "the sixel picture's drawing", from: SIXEL_PIXELS, to: SIXEL_THIRDS },
+  { name: "the image layer's sizes", from: LAYER_SIZES, to: LAYER_DEVICE_SIZES },
+];
+// Each patch replaces one place in the add-on's code: the build fails if
+// the code is not the one they were written for.
+const patchedImageAddon = {
+  name: 'patched-image-addon',
   setup(build) {
     build.onLoad({ filter: /addon-image\.mjs$/ }, (args) => {
-      const code = readFileSync(args.path, 'utf8');
-      if (code.split(SIXEL_PIXELS).length !== 2) {
-        throw new Error(`${args.path}: the sixel picture's drawing is not the expected one`);
+      let code = readFileSync(args.path, 'utf8');
+      for (const { name, from, to } of addonPatches) {
+        if (code.split(from).length !== 2) {
+          throw new Error(`${args.path}: ${name} is not the expected code`);
+        }
+        code = code.replace(from, () => to);
       }
-      return { contents: code.replace(SIXEL_PIXELS, SIXEL_THIRDS), loader: 'js' };
+      return { contents: code, loader: 'js' };
     });
   },
 };
@@ -65,7 +85,7 @@ async function bundle(entry, extra) {
     legalComments: 'eof',
     target: ['es2020', 'chrome100', 'firefox100', 'safari15'],
     logLevel: 'warning',
-    plugins: [exactSixelColours],
+    plugins: [patchedImageAddon],
     ...extra,
   });
   return result.outputFiles;

@@ -19,10 +19,13 @@ namespace {
 // Where the data files and the picture are packaged with the program.
 constexpr const char* kDataFolder = "/data";
 constexpr int kHostFailureStatus = 1;
+// The largest sixel image the page's image add-on takes (its pixel limit,
+// 4096 x 4096): the picture's own size cap is the smaller one.
+constexpr PixelSize kPageSixelLimit{4096, 4096};
 
 int RunOnPage(ConsoleProgram program) {
   // The page's terminal is always in truecolour.
-  Renderer renderer(ColourMode::kTrueColour, PageGraphics());
+  Renderer renderer(ColourMode::kTrueColour, PageGraphics(), kPageSixelLimit);
   renderer.SetGeometry(PageGeometry());
   TextScreen screen(DisplayKind::kColour);
   PageKeySource source(screen, renderer);

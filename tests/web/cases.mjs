@@ -203,24 +203,26 @@ async function expectPhoneLayout(page, viewport) {
   const boxes = await screenBoxes(page);
   const { screen } = boxes;
   check(screen.left >= 0 && screen.right <= viewport.width, 'the screen is wider than the phone');
+  // Upright, the width is what limits the screen: it takes nearly all of it.
+  const share = (screen.right - screen.left) / viewport.width;
+  check(share >= 0.95, `the screen takes ${(share * 100).toFixed(1)} % of the phone's width`);
   expectCentred(boxes);
   const overlap = layout.some((key) => key.top < screen.bottom);
   check(!overlap, 'a key covers the screen');
 }
 
-function expectCentred({ area, screen }) {
+function expectCentred({ area, screen, ratio }) {
   const free = [screen.left - area.left, area.right - screen.right,
                 screen.top - area.top, area.bottom - screen.bottom];
   check(free.every((gap) => gap >= -0.5), `the screen overflows its area: ${free}`);
   check(Math.abs(free[0] - free[1]) <= 1.5, `not centred across: ${free}`);
   check(Math.abs(free[2] - free[3]) <= 1.5, `not centred down: ${free}`);
-  // Cells are whole pixels, and one pixel wider would not fit.
-  const width = (screen.right - screen.left) / 80;
-  check(Math.abs(width - Math.round(width)) < 0.01, `cells ${width} pixels wide`);
+  // Cells one device pixel wider would not fit.
+  const width = ((screen.right - screen.left) / 80) * ratio;
   const wider = (width + 1) / width;
-  check((width + 1) * 80 > area.right - area.left ||
+  check(((width + 1) * 80) / ratio > area.right - area.left ||
         wider * (screen.bottom - screen.top) > area.bottom - area.top,
-        `the screen is smaller than it need be: ${free}`);
+        `the screen is smaller than it need be: ${free}, cells ${width} device pixels wide`);
 }
 
 // The page's data package with the picture's header announcing more bytes
@@ -318,6 +320,54 @@ async function waitForRun(page, what, test) {
     }
     await sleep(20);
   }
+}
+
+// The picture's layer: its size in pixels and what that is in device
+// pixels; and, in a screenshot of it (device pixels), how many pixels are
+// lit and how many of them are not exactly one of the picture's colours,
+// as a picture scaled up by the browser has at every edge; and how many
+// rows the lit pixels span.
+async function pictureSharpness(page) {
+  const layer = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas.xterm-image-layer');
+    if (!canvas) return null;
+    const box = canvas.getBoundingClientRect();
+    return { x: box.left, y: box.top, width: box.width, height: box.height,
+             pixels: [canvas.width, canvas.height],
+             devicePixels: [Math.round(box.width * devicePixelRatio),
+                            Math.round(box.height * devicePixelRatio)] };
+  });
+  if (!layer) return { layer };
+  const png = await page.screenshot({ clip: { x: layer.x, y: layer.y, width: layer.width,
+                                              height: layer.height }, encoding: 'base64' });
+  const shot = await page.evaluate(async (png, colours) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, image.width, image.height);
+    const exact = new Set(colours);
+    let lit = 0;
+    let blended = 0;
+    let top = image.height;
+    let bottom = 0;
+    for (let at = 0; at < data.length; at += 4) {
+      const hex = ((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]).toString(16).padStart(6, '0');
+      if (hex !== '000000') {
+        lit += 1;
+        const row = Math.floor(at / 4 / image.width);
+        top = Math.min(top, row);
+        bottom = Math.max(bottom, row + 1);
+      }
+      if (!exact.has(hex)) blended += 1;
+    }
+    return { size: [image.width, image.height], lit, blended, litRows: Math.max(0, bottom - top) };
+  }, png, [VGA.black, VGA.green, VGA.red, VGA.brown]);
+  return { layer, ...shot };
 }
 
 // Waits until the screen's boxes satisfy `test`, then for the layout to
@@ -509,6 +559,34 @@ export const CASES = {
       check(seams.lines > 0, `no frame line found at ${JSON.stringify(size)}: ${seams.debug}`);
       check(seams.broken.length === 0, `the frame's line is broken at ${JSON.stringify(size)}: ` +
             `${seams.broken.slice(0, 5).join('; ')}`);
+    }
+  },
+
+  // The picture drawn for the screen's own pixels, wherever there are more
+  // of them to the CSS pixel: the layer holds a pixel for each device pixel
+  // it covers, and shows only the picture's exact colours, no edge blurred.
+  async sharp_picture({ page }) {
+    const sizes = [{ width: 390, height: 844, deviceScaleFactor: 3 },
+                   { width: 1000, height: 700, deviceScaleFactor: 1.5 },
+                   { width: 1280, height: 800, deviceScaleFactor: 2 }];
+    await waitForPicture(page);
+    for (const size of sizes) {
+      await page.setViewport(size);
+      // Until the program has drawn the picture again for the new cells.
+      const deadline = Date.now() + 5000;
+      for (;;) {
+        const seen = await pictureSharpness(page);
+        const { layer } = seen;
+        // The picture as large as the screen allows, not held to a smaller
+        // cap than the program's own (1000 pixels is a terminal's usual
+        // sixel limit): 24 of the 25 rows, less what fits a whole scale.
+        if (layer && layer.pixels.join() === layer.devicePixels.join() &&
+            seen.lit > 0 && seen.blended <= seen.lit * 0.002 &&
+            seen.litRows >= seen.size[1] * 0.6) break;
+        check(Date.now() < deadline, `the picture blurred or held small at ${JSON.stringify(size)}: ` +
+              `${JSON.stringify(seen)}`);
+        await sleep(20);
+      }
     }
   },
 

@@ -229,6 +229,7 @@ export function screenBoxes(page) {
       area: box(document.getElementById('screen-area')),
       screen: box(document.querySelector('.xterm-screen')),
       fontSize: window.quirnaldoTestHook.terminal.options.fontSize,
+      ratio: window.devicePixelRatio,
     };
   });
 }

@@ -4,7 +4,7 @@
 import { Terminal } from '@xterm/xterm';
 import { ProgramHost } from './program_host.js';
 import { ProgramLoader } from './program_loader.js';
-import { cellSize, fitTerminal } from './fit.js';
+import { deviceCellSize, fitTerminal } from './fit.js';
 import { measureGlyphs } from './glyph_widths.js';
 import { ScreenReading } from './screen_reading.js';
 import { exposeForTests } from './test_hook.js';
@@ -92,15 +92,24 @@ function messageScreen(lines) {
   return text;
 }
 
-// The terminal's size in cells and a cell's size in whole pixels.
+// The terminal's size in cells and a cell's size in device pixels, for
+// which the program draws the picture (the image add-on's layer counts in
+// them too, see build.mjs).
 function geometryOf(term) {
-  const cell = cellSize(term);
-  return {
-    columns: term.cols,
-    rows: term.rows,
-    cellWidth: Math.floor(cell.width + 0.01),
-    cellHeight: Math.floor(cell.height + 0.01),
+  const cell = deviceCellSize(term);
+  return { columns: term.cols, rows: term.rows, cellWidth: cell.width, cellHeight: cell.height };
+}
+
+// Calls `refit` whenever the device pixels to the CSS pixel change (a zoom,
+// a window moved to another screen), which need not resize anything.
+function watchPixelRatio(refit) {
+  const watch = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      refit();
+      watch();
+    }, { once: true });
   };
+  watch();
 }
 
 function nextTask() {
@@ -184,6 +193,7 @@ async function start(loader) {
     if (host?.ended) run();
   });
   new ResizeObserver(refit).observe(area);
+  watchPixelRatio(refit);
   term.focus();
   await measureGlyphs(term);
   run();
