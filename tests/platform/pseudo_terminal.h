@@ -4,6 +4,7 @@
 #ifndef QUIRNALDO_TESTS_PLATFORM_PSEUDO_TERMINAL_H_
 #define QUIRNALDO_TESTS_PLATFORM_PSEUDO_TERMINAL_H_
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -75,12 +76,14 @@ class PseudoTerminal {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           end - std::chrono::steady_clock::now());
       pollfd in{master_, POLLIN, 0};
-      if (left.count() <= 0 ||
-          poll(&in, 1, static_cast<int>(left.count())) != 1) {
-        break;
-      }
+      if (left.count() <= 0) break;
+      const int ready = poll(&in, 1, static_cast<int>(left.count()));
+      // A signal the test sends itself may land on this thread.
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready != 1) break;
       char bytes[4096];
       const ssize_t got = read(master_, bytes, sizeof bytes);
+      if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (got <= 0) break;
       output.append(bytes, static_cast<size_t>(got));
     }

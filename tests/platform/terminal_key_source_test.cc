@@ -6,6 +6,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -255,7 +256,11 @@ TEST(TerminalKeySourceTest, ResizeDuringAFrameIsRedrawnBeforeTheNextKey) {
       EXPECT_EQ(rig.Fetch(true), std::vector<Key>{Key::Char('k')});
     }
     EXPECT_NE(after_resize.find(size.first_row), std::string::npos)
-        << "no redraw at " << size.columns << "x" << size.rows;
+        << "no redraw at " << size.columns << "x" << size.rows
+        << "; the end of " << after_resize.size() << " bytes: "
+        << ::testing::PrintToString(
+               after_resize.substr(after_resize.size() -
+                                   std::min<size_t>(after_resize.size(), 160)));
     rig.pty.Output();
   }
 }
