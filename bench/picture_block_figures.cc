@@ -101,12 +101,8 @@ BlockCells VotedHalfBlocks(const PictureMemory& picture,
                            const TerminalGeometry& geometry, ColourMode mode) {
   const PicturePlacement placed =
       FitPicture(GraphicsProtocol::kHalfBlocks, geometry);
-  BlockCells cells;
-  if (placed.width <= 0 || placed.height <= 0) return cells;
-  cells.first_column = placed.left;
-  cells.first_row = placed.top / 2;
-  cells.columns = placed.width;
-  cells.rows = (placed.top + placed.height + 1) / 2 - cells.first_row;
+  BlockCells cells = CellsCovered(placed);
+  if (cells.columns == 0) return cells;
   const int half_rows = 2 * cells.rows;
   const int top = placed.top - 2 * cells.first_row;
   const std::vector<int> xs =

@@ -245,16 +245,22 @@ Rgb BlockRgb(BlockColour colour, ColourMode mode) {
   return ShownColour(colour.value, mode);
 }
 
-BlockCells PictureBlocks(const PictureMemory& picture,
-                         const TerminalGeometry& geometry, ColourMode mode) {
-  const PicturePlacement placed =
-      FitPicture(GraphicsProtocol::kHalfBlocks, geometry);
+BlockCells CellsCovered(const PicturePlacement& placed) {
   BlockCells cells;
   if (placed.width <= 0 || placed.height <= 0) return cells;
   cells.first_column = placed.left;
   cells.first_row = placed.top / 2;
   cells.columns = placed.width;
   cells.rows = (placed.top + placed.height + 1) / 2 - cells.first_row;
+  return cells;
+}
+
+BlockCells PictureBlocks(const PictureMemory& picture,
+                         const TerminalGeometry& geometry, ColourMode mode) {
+  const PicturePlacement placed =
+      FitPicture(GraphicsProtocol::kHalfBlocks, geometry);
+  BlockCells cells = CellsCovered(placed);
+  if (cells.columns == 0) return cells;
   // The picture's colours as they are, the reference every cell is held to.
   std::array<Rgb, kValues> colours;
   for (int value = 0; value < kValues; ++value) {

@@ -47,6 +47,10 @@ struct BlockCells {
   std::vector<BlockCell> cells;
 };
 
+// The cells a picture placed in half rows covers, none filled yet; no
+// cells at all where the placement is empty.
+BlockCells CellsCovered(const PicturePlacement& placed);
+
 BlockCells PictureBlocks(const PictureMemory& picture,
                          const TerminalGeometry& geometry, ColourMode mode);
 
