@@ -30,8 +30,8 @@ def cp437_code_points(source_path):
 # Box drawing, blocks and shades: U+2500 to U+259F.
 CELL_GLYPHS = range(0x2500, 0x25A0)
 # How far past the line (in ems) the strokes that meet the next row reach.
-# The terminal's rows are whole pixels, taller than the font's line by up to
-# one: a stroke that ends at the line leaves a seam.
+# The screen's rows are taller than the font's line: a stroke that ends at
+# the line leaves a seam. The page clips each row at its edges.
 OVERLAP_EM = 0.15
 
 
@@ -91,7 +91,6 @@ def main(argv):
     reach_past_the_line(font)
     font.flavor = "woff2"
     font.save(output_path)
-    sys.stdout.buffer.write("".join(chr(point) for point in sorted(cp437)).encode("utf-8"))
 
 
 if __name__ == "__main__":

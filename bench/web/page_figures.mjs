@@ -70,8 +70,7 @@ function paintWatcher() {
 const SCREENS = {
   program: {
     first: () => window.quirnaldoTestHook?.framesShown() > 0,
-    menu: () => window.quirnaldoTestHook.terminal.buffer.active.getLine(4).translateToString()
-      .includes('MENU PRINCIPALE'),
+    menu: () => window.quirnaldoTestHook.rowText(4).includes('MENU PRINCIPALE'),
   },
   static: {
     first: () => document.fonts.status === 'loaded' && document.getElementById('first'),
@@ -90,30 +89,27 @@ async function staticPage(browser, url, folder) {
   await page.keyboard.press('Space');
   await page.waitForFunction(SCREENS.program.menu);
   const { html, fontSize } = await page.evaluate(() => {
-    const term = window.quirnaldoTestHook.terminal;
-    const buffer = term.buffer.active;
-    const hex = (value) => `#${value.toString(16).padStart(6, '0')}`;
+    const hook = window.quirnaldoTestHook;
     const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
     let text = '';
-    for (let row = 0; row < term.rows; ++row) {
-      const line = buffer.getLine(row);
+    for (let row = 0; row < 25; ++row) {
       let run = '';
       let style = '';
-      for (let column = 0; column < term.cols; ++column) {
-        const cell = line.getCell(column);
-        const fg = cell.isFgDefault() ? '#aaaaaa' : hex(cell.getFgColor());
-        const bg = cell.isBgDefault() ? '#000000' : hex(cell.getBgColor());
-        const next = `color:${fg};background:${bg}`;
+      for (let column = 0; column < 80; ++column) {
+        const cell = hook.cell(column, row);
+        const next = `color:${cell.foreground};background:${cell.background}`;
         if (next !== style && run) {
           text += `<span style="${style}">${escape(run)}</span>`;
           run = '';
         }
         style = next;
-        run += cell.getChars() || ' ';
+        run += cell.glyph.trim() ? cell.glyph : ' ';
       }
       text += `<span style="${style}">${escape(run)}</span>\n`;
     }
-    return { html: text, fontSize: term.options.fontSize };
+    // The font size at which the text is as wide as the program's screen.
+    const width = hook.canvas.getBoundingClientRect().width;
+    return { html: text, fontSize: width / 80 / 0.6021 };
   });
   await page.goto('about:blank');
   const pre = (id, hidden) => `<pre id="${id}"${hidden ? ' hidden' : ''}>${html}</pre>`;
@@ -172,8 +168,7 @@ async function idleCpu(page) {
 // transferred, and what stays in memory.
 async function restarts({ page, session, bytes }) {
   const sent = bytes();
-  const row = (n) => page.evaluate(
-    (n) => window.quirnaldoTestHook.terminal.buffer.active.getLine(n).translateToString(), n);
+  const row = (n) => page.evaluate((n) => window.quirnaldoTestHook.rowText(n), n);
   const waitFor = async (what) => {
     await page.waitForFunction(what, { polling: 20 });
   };
@@ -181,8 +176,7 @@ async function restarts({ page, session, bytes }) {
     if (!(await row(22)).includes('Premi il numero')) {
       await waitFor(() => window.quirnaldoTestHook.run()?.waitingForKey);
       await page.keyboard.press('Space');
-      await waitFor(() => window.quirnaldoTestHook.terminal.buffer.active.getLine(22)
-        .translateToString().includes('Premi il numero'));
+      await waitFor(() => window.quirnaldoTestHook.rowText(22).includes('Premi il numero'));
     }
     await page.keyboard.press('8');
     await waitFor(() => window.quirnaldoTestHook.run()?.ended);

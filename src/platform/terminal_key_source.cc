@@ -29,7 +29,7 @@ TerminalKeySource::TerminalKeySource(Terminal& terminal,
       renderer_(renderer),
       wake_(wake),
       cell_(cell),
-      loop_(*this, renderer) {}
+      loop_(*this) {}
 
 TerminalGeometry TerminalKeySource::Geometry() const {
   TerminalGeometry geometry = terminal_.Size();

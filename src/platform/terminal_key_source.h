@@ -50,6 +50,7 @@ class TerminalKeySource : public KeySource, private KeyInput {
   bool Read(std::chrono::milliseconds timeout, std::string& bytes) override;
   // A program in the background looks now and then for the terminal.
   std::chrono::milliseconds LongestWait() const override;
+  bool ScreenHidden() const override { return renderer_.showing_too_small(); }
 
   Terminal& terminal_;
   const TextScreen& screen_;

@@ -33,7 +33,7 @@ void KeyFetchLoop::ReadAndDecode(std::deque<Key>& keys,
   decoder_.FlushIfDue(keys);
   // Keys typed blind, while the screen is too small to be shown, must not
   // act: a "2" would open a list, an "8" would quit.
-  if (renderer_.showing_too_small()) keys.resize(had);
+  if (input_.ScreenHidden()) keys.resize(had);
 }
 
 // An unfinished sequence waits only until the Esc timeout has passed.

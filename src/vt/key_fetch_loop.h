@@ -10,7 +10,6 @@
 #include <string>
 
 #include "console/key.h"
-#include "vt/renderer.h"
 #include "vt/timed_key_decoder.h"
 
 namespace quirnaldo {
@@ -29,14 +28,16 @@ class KeyInput {
   // The longest wait for input while the decoder waits for nothing;
   // negative for no limit.
   virtual std::chrono::milliseconds LongestWait() const = 0;
+  // True while the screen cannot be seen (a terminal too small for it):
+  // keys typed then are dropped.
+  virtual bool ScreenHidden() const = 0;
 };
 
 inline constexpr std::chrono::milliseconds kNoTimeLimit{-1};
 
 class KeyFetchLoop {
  public:
-  KeyFetchLoop(KeyInput& input, const Renderer& renderer)
-      : input_(input), renderer_(renderer) {}
+  explicit KeyFetchLoop(KeyInput& input) : input_(input) {}
 
   // KeySource::Fetch: appends every key that is ready, with `wait` at least
   // one. Throws InputClosed once the input has ended and its last keys
@@ -53,7 +54,6 @@ class KeyFetchLoop {
   void Close(std::deque<Key>& keys, size_t had);
 
   KeyInput& input_;
-  const Renderer& renderer_;
   TimedKeyDecoder decoder_;
   std::string early_;
   bool closed_ = false;

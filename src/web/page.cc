@@ -8,8 +8,22 @@
 // methods.
 
 // clang-format off
-EM_JS(void, quirnaldo_page_show, (const char* bytes, int size), {
-  Module.page.show(HEAPU8.slice(bytes, bytes + size));
+EM_JS(void, quirnaldo_page_palette, (const uint8_t* rgb), {
+  Module.page.palette(HEAPU8.slice(rgb, rgb + 48));
+});
+
+EM_JS(void, quirnaldo_page_cells, (const uint32_t* cells, int count, int row,
+                                   int column, int visible, int picture), {
+  Module.page.showCells(HEAPU32.slice(cells >> 2, (cells >> 2) + count),
+                        { row, column, visible: visible !== 0 }, picture !== 0);
+});
+
+EM_JS(void, quirnaldo_page_picture, (const int* place, const uint8_t* pixels,
+                                     int size, const int* colours), {
+  const [left, top, width, height] = HEAP32.slice(place >> 2, (place >> 2) + 4);
+  Module.page.showPicture({ left, top, width, height },
+                          HEAPU8.slice(pixels, pixels + size),
+                          Array.from(HEAP32.slice(colours >> 2, (colours >> 2) + 4)));
 });
 
 EM_JS(int, quirnaldo_page_input_size, (), {
@@ -38,10 +52,6 @@ EM_JS(void, quirnaldo_page_geometry, (int* out), {
               geometry.cellHeight], out >> 2);
 });
 
-EM_JS(int, quirnaldo_page_shows_sixel, (), {
-  return Module.page.showsSixel() ? 1 : 0;
-});
-
 EM_JS(void, quirnaldo_page_end, (int status), {
   Module.page.end(status);
 });
@@ -49,9 +59,30 @@ EM_JS(void, quirnaldo_page_end, (int status), {
 
 namespace quirnaldo {
 
-void ShowOnPage(std::string_view frame) {
-  if (frame.empty()) return;
-  quirnaldo_page_show(frame.data(), static_cast<int>(frame.size()));
+void SetPagePalette(const std::array<Rgb, 16>& colours) {
+  std::array<uint8_t, 48> rgb{};
+  for (size_t i = 0; i < colours.size(); ++i) {
+    rgb[3 * i] = colours[i].red;
+    rgb[3 * i + 1] = colours[i].green;
+    rgb[3 * i + 2] = colours[i].blue;
+  }
+  quirnaldo_page_palette(rgb.data());
+}
+
+void ShowCellsOnPage(std::span<const PageCell> cells, const PageCursor& cursor,
+                     bool picture_mode) {
+  quirnaldo_page_cells(cells.data(), static_cast<int>(cells.size()),
+                       cursor.row, cursor.column, cursor.visible ? 1 : 0,
+                       picture_mode ? 1 : 0);
+}
+
+void ShowPictureOnPage(const PicturePlacement& place,
+                       std::span<const uint8_t> pixels,
+                       const std::array<int, 4>& colours) {
+  const std::array<int, 4> rectangle = {place.left, place.top, place.width,
+                                        place.height};
+  quirnaldo_page_picture(rectangle.data(), pixels.data(),
+                         static_cast<int>(pixels.size()), colours.data());
 }
 
 std::string TakePageInput() {
@@ -76,11 +107,6 @@ TerminalGeometry PageGeometry() {
   std::array<int, 4> values{};
   quirnaldo_page_geometry(values.data());
   return TerminalGeometry{values[0], values[1], values[2], values[3]};
-}
-
-GraphicsProtocol PageGraphics() {
-  return quirnaldo_page_shows_sixel() != 0 ? GraphicsProtocol::kSixel
-                                           : GraphicsProtocol::kHalfBlocks;
 }
 
 void EndOnPage(int status) { quirnaldo_page_end(status); }

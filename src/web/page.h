@@ -4,36 +4,49 @@
 #ifndef QUIRNALDO_WEB_PAGE_H_
 #define QUIRNALDO_WEB_PAGE_H_
 
+#include <array>
 #include <chrono>
+#include <span>
 #include <string>
-#include <string_view>
 
+#include "vt/pc_palette.h"
 #include "vt/picture_output.h"
+#include "vt/terminal_geometry.h"
+#include "web/page_screen.h"
 
 namespace quirnaldo {
 
-// Hands the bytes of a frame to the page's terminal.
-void ShowOnPage(std::string_view frame);
+// The colours the page shows for the 16 PC colours; before any frame.
+void SetPagePalette(const std::array<Rgb, 16>& colours);
 
-// The bytes the page's terminal has sent for the keyboard since the last
-// call; empty when there are none.
+// Hands the page every cell of the screen and the cursor; in picture mode
+// the drawn cells go over the last picture sent.
+void ShowCellsOnPage(std::span<const PageCell> cells, const PageCursor& cursor,
+                     bool picture_mode);
+
+// Hands the page the picture: its 320x200 pixel values (0-3), row by row,
+// the rectangle of the screen's device pixels they are scaled to, and the
+// PC colour each value shows, which the screen around it shows too.
+void ShowPictureOnPage(const PicturePlacement& place,
+                       std::span<const uint8_t> pixels,
+                       const std::array<int, 4>& colours);
+
+// The bytes the page has sent for the keyboard since the last call, as a
+// terminal sends them; empty when there are none.
 std::string TakePageInput();
 
-// Waits until the page has input or a new size for the terminal, or until
+// Waits until the page has input or a new size for the screen, or until
 // `timeout` has passed; a negative timeout waits as long as it takes.
 void WaitForPage(std::chrono::milliseconds timeout);
 
 // Lets `duration` pass on the page's timers; the page knows the pause.
 void SleepOnPage(std::chrono::milliseconds duration);
 
-// True once the terminal has changed size since the last call.
+// True once the screen's cells have changed size since the last call.
 bool TakePageResize();
 
-// The terminal's size in cells and the size of one cell in device pixels.
+// The screen's size in cells and the size of one cell in device pixels.
 TerminalGeometry PageGeometry();
-
-// Sixel when the page's terminal shows images, half blocks otherwise.
-GraphicsProtocol PageGraphics();
 
 // Tells the page that the program has ended with `status`.
 void EndOnPage(int status);

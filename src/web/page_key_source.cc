@@ -6,8 +6,8 @@
 
 namespace quirnaldo {
 
-PageKeySource::PageKeySource(const TextScreen& screen, Renderer& renderer)
-    : screen_(screen), renderer_(renderer), loop_(*this, renderer) {}
+PageKeySource::PageKeySource(const TextScreen& screen, PageScreen& page)
+    : screen_(screen), page_(page), loop_(*this) {}
 
 // The screen stays up to date while time passes: a resize during the pause
 // redraws it.
@@ -18,10 +18,10 @@ void PageKeySource::Pause(std::chrono::milliseconds duration) {
   Show();
 }
 
-void PageKeySource::Show() { ShowOnPage(renderer_.Frame(screen_)); }
+void PageKeySource::Show() { page_.Show(screen_); }
 
 void PageKeySource::TakeChanges() {
-  if (TakePageResize()) renderer_.SetGeometry(PageGeometry());
+  if (TakePageResize()) page_.SetGeometry(PageGeometry());
 }
 
 // The page's input never ends: a page that closes takes the program along.

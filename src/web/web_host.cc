@@ -8,9 +8,10 @@
 #include "console/file_notes.h"
 #include "console/key_reader.h"
 #include "console/text_screen.h"
-#include "vt/renderer.h"
+#include "vt/pc_palette.h"
 #include "web/page.h"
 #include "web/page_key_source.h"
+#include "web/page_screen.h"
 
 namespace quirnaldo {
 
@@ -19,16 +20,14 @@ namespace {
 // Where the data files and the picture are packaged with the program.
 constexpr const char* kDataFolder = "/data";
 constexpr int kHostFailureStatus = 1;
-// The largest sixel image the page's image add-on takes (its pixel limit,
-// 4096 x 4096): the picture's own size cap is the smaller one.
-constexpr PixelSize kPageSixelLimit{4096, 4096};
 
 int RunOnPage(ConsoleProgram program) {
-  // The page's terminal is always in truecolour.
-  Renderer renderer(ColourMode::kTrueColour, PageGraphics(), kPageSixelLimit);
-  renderer.SetGeometry(PageGeometry());
+  // The page shows the exact VGA colours.
+  SetPagePalette(kVgaPalette);
+  PageScreen page;
+  page.SetGeometry(PageGeometry());
   TextScreen screen(DisplayKind::kColour);
-  PageKeySource source(screen, renderer);
+  PageKeySource source(screen, page);
   KeyReader keys(source);
   // The page's data is packaged whole and read-only: there is nothing to
   // tell about missing or created files afterwards.

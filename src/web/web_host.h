@@ -1,5 +1,5 @@
-// The program's host in a browser page: the page's terminal shows the
-// screen and sends the keys, and the data files are read from the folder
+// The program's host in a browser page: the page shows the screen and
+// sends the keys, and the data files are read from the folder
 // packaged with the program. The program itself comes from the caller.
 #ifndef QUIRNALDO_WEB_WEB_HOST_H_
 #define QUIRNALDO_WEB_WEB_HOST_H_

@@ -1,11 +1,12 @@
-// The page: an xterm.js terminal of 80x25 cells, scaled to the window and
-// centred on black, that runs the program's module; the on-screen keys and
-// the screen-reader switch beside or below it.
-import { Terminal } from '@xterm/xterm';
+// The page: the PC's 80x25 screen on a canvas, scaled to the window in
+// whole device pixels and centred on black, that runs the program's
+// module; the on-screen keys and the screen-reader switch beside or below
+// it.
+import { cellFor, pixelRatio } from './fit.js';
+import { Keyboard } from './keyboard.js';
+import { COLUMNS, PcScreen, ROWS } from './pc_screen.js';
 import { ProgramHost } from './program_host.js';
 import { ProgramLoader } from './program_loader.js';
-import { deviceCellSize, fitTerminal } from './fit.js';
-import { measureGlyphs } from './glyph_widths.js';
 import { ScreenReading } from './screen_reading.js';
 import { exposeForTests } from './test_hook.js';
 import {
@@ -13,91 +14,29 @@ import {
 } from './texts.js';
 
 const FONT_FAMILY = 'Quirnaldo Mono';
-const COLUMNS = 80;
-const ROWS = 25;
-const LIGHT_GREY = '#aaaaaa';
-const BLACK = '#000000';
-
-function createTerminal(element) {
-  const term = new Terminal({
-    cols: COLUMNS,
-    rows: ROWS,
-    fontFamily: `"${FONT_FAMILY}", monospace`,
-    fontSize: 16,
-    lineHeight: 1,
-    letterSpacing: 0,
-    scrollback: 0,
-    cursorStyle: 'underline',
-    cursorBlink: true,
-    cursorInactiveStyle: 'underline',
-    allowProposedApi: true,
-    theme: { background: BLACK, foreground: LIGHT_GREY, cursor: LIGHT_GREY },
-  });
-  term.open(element);
-  term.textarea.setAttribute('aria-label', KEYBOARD_LABEL);
-  // Tab and Shift+Tab move the focus through the page, as everywhere else:
-  // the program ignores Tab on every screen.
-  term.attachCustomKeyEventHandler((event) => event.key !== 'Tab');
-  return term;
-}
-
-// The image add-on shows the picture in sixel; without it the program
-// draws the picture in half blocks. On the site the add-on is a script of
-// its own, fetched alongside the page's, which the network may fail to
-// bring. It loads while the font does.
-const imageAddon = import('@xterm/addon-image').then(
-  ({ ImageAddon }) => ImageAddon,
-  (error) => {
-    console.warn('pictures in half blocks:', error);
-    return null;
-  });
-
-async function loadImages(term) {
-  const ImageAddon = await imageAddon;
-  if (ImageAddon) term.loadAddon(new ImageAddon({ sixelSupport: true, iipSupport: false }));
-  return ImageAddon !== null;
-}
+// The page's own messages: light grey on black, as the PC starts.
+const MESSAGE_COLOURS = { foreground: '#aaaaaa', background: '#000000' };
 
 // The on-screen keys, written into the page by the build in the order of
 // SCREEN_KEYS.
 function wireScreenKeys(container, send) {
   container.querySelectorAll('button').forEach((button, index) => {
-    // A tap must not take the keyboard away from the terminal.
+    // A tap must not take the keyboard away from the screen.
     button.addEventListener('mousedown', (event) => event.preventDefault());
     button.addEventListener('click', () => send(SCREEN_KEYS[index].data));
   });
 }
 
 // Once ticked or unticked, the keys go back to the program.
-function makeScreenReaderSwitch(input, term) {
-  const reading = new ScreenReading(term, {
+function makeScreenReaderSwitch(input, screen, keyboard) {
+  const reading = new ScreenReading(screen, {
     view: document.getElementById('screen-text'),
     announcer: document.getElementById('announcer'),
   });
   input.addEventListener('change', () => {
     reading.setEnabled(input.checked);
-    term.focus();
+    keyboard.focus();
   });
-}
-
-// A message of the page's own, centred on the 80x25 screen in light grey
-// on black, a blank row between its lines.
-function messageScreen(lines) {
-  const top = Math.floor((ROWS - lines.length * 2 + 1) / 2);
-  let text = '\x1b[0m\x1b[2J\x1b[?25l';
-  lines.forEach((line, index) => {
-    const column = Math.floor((COLUMNS - line.length) / 2);
-    text += `\x1b[${top + index * 2 + 1};${column + 1}H${line}`;
-  });
-  return text;
-}
-
-// The terminal's size in cells and a cell's size in device pixels, for
-// which the program draws the picture (the image add-on's layer counts in
-// them too, see build.mjs).
-function geometryOf(term) {
-  const cell = deviceCellSize(term);
-  return { columns: term.cols, rows: term.rows, cellWidth: cell.width, cellHeight: cell.height };
 }
 
 // Calls `refit` whenever the device pixels to the CSS pixel change (a zoom,
@@ -112,10 +51,6 @@ function watchPixelRatio(refit) {
   watch();
 }
 
-function nextTask() {
-  return new Promise((resolve) => setTimeout(resolve, 0));
-}
-
 async function start(loader) {
   document.getElementById('not-started').remove();
   const area = document.getElementById('screen-area');
@@ -123,27 +58,33 @@ async function start(loader) {
   const early = [];
   let send = (data) => early.push(data);
   wireScreenKeys(document.getElementById('keys'), (data) => send(data));
-  const term = createTerminal(document.getElementById('terminal'));
-  makeScreenReaderSwitch(document.getElementById('screen-reader'), term);
+  const element = document.getElementById('screen');
+  const screen = new PcScreen(element, { fontFamily: FONT_FAMILY });
+  const keyboard = new Keyboard(element, { label: KEYBOARD_LABEL, send: (data) => send(data) });
+  makeScreenReaderSwitch(document.getElementById('screen-reader'), screen, keyboard);
   let host = null;
-  // The keys come with the terminal, not while the page is still parsed
+  // The keys come with the screen, not while the page is still parsed
   // piece by piece: rows of keys growing under a screen shift it.
   document.getElementById('controls').hidden = false;
+  let fitted = { width: 0, height: 0, ratio: 0 };
   const refit = () => {
     const box = area.getBoundingClientRect();
-    if (fitTerminal(term, { width: box.width, height: box.height }) && host) host.resize();
+    const ratio = pixelRatio();
+    const cell = cellFor(box, ratio);
+    if (cell.width === fitted.width && ratio === fitted.ratio) return;
+    fitted = { ...cell, ratio };
+    screen.setCellSize(cell.width, cell.height, ratio);
+    host?.resize();
   };
   // Fitted before it is first drawn, so that nothing shifts after.
   refit();
-  // The steps of the start in tasks of their own: a slow phone stays
-  // responsive between them.
-  await nextTask();
-  const showsSixel = await loadImages(term);
-  await nextTask();
 
   let frames = 0;
   const countFrame = () => {
     frames += 1;
+    // The offline copy is fetched once the first screen is up, not while
+    // the program starts.
+    if (frames === 1) requestAnimationFrame(() => setTimeout(keepOffline, 0));
   };
 
   // The module of `current`, started in a task of its own: never on the
@@ -156,7 +97,7 @@ async function start(loader) {
       program.callMain([]);
     } catch (error) {
       current.ended = true;
-      term.write(messageScreen(NOT_LOADED_LINES));
+      screen.showMessage(NOT_LOADED_LINES, MESSAGE_COLOURS);
       console.error('the program did not load:', error);
     }
   };
@@ -164,14 +105,14 @@ async function start(loader) {
   // Each run has a fresh module and a fresh host, which takes the keys
   // from now on; they wait for the module.
   const run = () => {
-    const current = new ProgramHost(term, {
-      showsSixel,
-      geometry: () => geometryOf(term),
+    const current = new ProgramHost(screen, {
+      geometry: () => ({
+        columns: COLUMNS, rows: ROWS, cellWidth: screen.cell.width, cellHeight: screen.cell.height,
+      }),
       onFrame: countFrame,
-      onEnd: () => term.write(messageScreen(ENDED_LINES)),
+      onEnd: () => screen.showMessage(ENDED_LINES, MESSAGE_COLOURS),
     });
     host = current;
-    term.reset();
     setTimeout(() => startModule(current), 0);
   };
 
@@ -187,18 +128,15 @@ async function start(loader) {
     }
   };
 
-  exposeForTests({ term, framesShown: () => frames, currentRun: () => host });
-  term.onData(send);
+  exposeForTests({ screen, keyboard, framesShown: () => frames, currentRun: () => host });
   area.addEventListener('pointerdown', () => {
     if (host?.ended) run();
   });
   new ResizeObserver(refit).observe(area);
   watchPixelRatio(refit);
-  term.focus();
-  await measureGlyphs(term);
+  keyboard.focus();
   run();
   for (const data of early.splice(0)) host.send(data);
-  keepOffline();
 }
 
 // The site's service worker keeps every file for visits without a network;
@@ -212,7 +150,7 @@ function keepOffline() {
 }
 
 // The first run's module loads and starts up while the font does and the
-// terminal is set up.
+// screen is set up.
 const loader = new ProgramLoader({ selfContained: QUIRNALDO_SELF_CONTAINED });
 loader.prepare();
 document.fonts.load(`16px "${FONT_FAMILY}"`).then(() => start(loader));

@@ -1,14 +1,13 @@
 // The page's side of the program's module: the module calls these methods
 // (as Module.page) to show a frame, take the keyboard's bytes, wait for
-// them or for time to pass, and learn the terminal's size. One host serves
+// them or for time to pass, and learn the screen's size. One host serves
 // one run; keys sent before its module starts wait for it.
 
 const encoder = new TextEncoder();
 
 export class ProgramHost {
-  constructor(term, { showsSixel, geometry, onEnd, onFrame }) {
-    this.term = term;
-    this.sixel = showsSixel;
+  constructor(screen, { geometry, onEnd, onFrame }) {
+    this.screen = screen;
     this.geometryOf = geometry;
     this.onEnd = onEnd;
     this.onFrame = onFrame;
@@ -23,7 +22,7 @@ export class ProgramHost {
     this.waitingForKey = false;
   }
 
-  // From the page: what the terminal sent for the keyboard.
+  // From the page: the keyboard's bytes, as a terminal sends them.
   send(data) {
     if (this.ended) return;
     this.keyTimes.push(performance.now());
@@ -31,7 +30,7 @@ export class ProgramHost {
     this.wakeUp();
   }
 
-  // From the page: the terminal's font, and so its cell size, changed.
+  // From the page: the screen's cell changed size.
   resize() {
     this.resized = true;
     this.wakeUp();
@@ -46,8 +45,17 @@ export class ProgramHost {
 
   // From the module, below.
 
-  show(bytes) {
-    this.term.write(bytes, this.onFrame);
+  palette(rgb) {
+    this.screen.setPalette(rgb);
+  }
+
+  showCells(cells, cursor, pictureMode) {
+    this.screen.showCells(cells, cursor, pictureMode);
+    this.onFrame();
+  }
+
+  showPicture(box, pixels, colours) {
+    this.screen.showPicture(box, pixels, colours);
   }
 
   inputSize() {
@@ -94,10 +102,6 @@ export class ProgramHost {
 
   geometry() {
     return this.geometryOf();
-  }
-
-  showsSixel() {
-    return this.sixel;
   }
 
   end(status) {

@@ -1,9 +1,10 @@
-// The screen as a screen reader should hear it, in place of the terminal's
-// own reading (which says the whole screen at every change, frame and all):
+// The screen as a screen reader should hear it (the canvas says nothing):
 // the screen's text without the frame and shading characters, kept in a
 // view the reader can walk through, and brief polite announcements: a new
 // screen's first lines and the entry under its bar, or only the entry when
 // the bar moves.
+
+import { COLUMNS, ROWS, backgroundOf, foregroundOf, glyphOf } from './pc_screen.js';
 
 // Box drawing, blocks and shades: the screen's frames, bars and fields.
 const FRAME_CHARACTERS = /[\u2500-\u259f]/g;
@@ -17,44 +18,33 @@ function cellText(text) {
 }
 
 // Each row's text, the frame left out; empty rows dropped.
-function screenLines(term) {
-  const buffer = term.buffer.active;
+function screenLines(screen) {
   const lines = [];
-  for (let row = 0; row < term.rows; ++row) {
-    const text = cellText(buffer.getLine(buffer.viewportY + row).translateToString());
+  for (let row = 0; row < ROWS; ++row) {
+    const text = cellText(screen.rowText(row));
     if (text) lines.push(text);
   }
   return lines;
 }
 
-const backgroundOf = (cell) => (cell.isBgDefault() ? -1 : cell.getBgColor());
-const foregroundOf = (cell) => (cell.isFgDefault() ? -1 : cell.getFgColor());
-
 // The entry under the bar: the run of cells whose foreground is the
 // screen's most common background, on a background of their own (the
 // program's bars are drawn so); empty when there is none.
-function barText(term) {
-  const buffer = term.buffer.active;
+function barText(screen) {
   const counts = new Map();
-  const lines = [];
-  for (let row = 0; row < term.rows; ++row) {
-    const line = buffer.getLine(buffer.viewportY + row);
-    const cells = [];
-    for (let column = 0; column < term.cols; ++column) {
-      const cell = line.getCell(column);
-      const background = backgroundOf(cell);
-      counts.set(background, (counts.get(background) ?? 0) + 1);
-      cells.push({ chars: cell.getChars() || ' ', fg: foregroundOf(cell), bg: background });
-    }
-    lines.push(cells);
+  for (const cell of screen.cells) {
+    const background = backgroundOf(cell);
+    counts.set(background, (counts.get(background) ?? 0) + 1);
   }
   const [screenBackground] = [...counts.entries()].sort((a, b) => b[1] - a[1])[0];
-  for (const cells of lines) {
-    const inBar = cells.map((cell) => cell.fg === screenBackground && cell.bg !== screenBackground);
+  for (let row = 0; row < ROWS; ++row) {
+    const cells = screen.cells.subarray(row * COLUMNS, (row + 1) * COLUMNS);
+    const inBar = [...cells].map((cell) => foregroundOf(cell) === screenBackground &&
+                                           backgroundOf(cell) !== screenBackground);
     const first = inBar.indexOf(true);
     if (first < 0) continue;
     const last = inBar.lastIndexOf(true);
-    const text = cellText(cells.slice(first, last + 1).map((cell) => cell.chars).join(''));
+    const text = cellText([...cells.subarray(first, last + 1)].map(glyphOf).join(''));
     if (text) return text;
   }
   return '';
@@ -63,8 +53,8 @@ function barText(term) {
 export class ScreenReading {
   // `view` shows the screen's text to assistive tools; `announcer` is a
   // polite live region.
-  constructor(term, { view, announcer }) {
-    this.term = term;
+  constructor(screen, { view, announcer }) {
+    this.screen = screen;
     this.view = view;
     this.announcer = announcer;
     this.subscription = null;
@@ -76,13 +66,13 @@ export class ScreenReading {
   setEnabled(enabled) {
     this.view.hidden = !enabled;
     clearTimeout(this.timer);
-    this.subscription?.dispose();
+    this.subscription?.();
     this.subscription = null;
     this.lines = [];
     this.bar = '';
     this.announcer.textContent = '';
     if (!enabled) return;
-    this.subscription = this.term.onWriteParsed(() => this.schedule());
+    this.subscription = this.screen.onChange(() => this.schedule());
     this.update();
   }
 
@@ -92,8 +82,8 @@ export class ScreenReading {
   }
 
   update() {
-    const lines = screenLines(this.term);
-    const bar = barText(this.term);
+    const lines = screenLines(this.screen);
+    const bar = barText(this.screen);
     const newScreen = lines.slice(0, HEADING_LINES).join() !== this.lines.slice(0, HEADING_LINES).join();
     const changed = lines.join('\n') !== this.lines.join('\n');
     if (changed) this.view.textContent = lines.join('\n');

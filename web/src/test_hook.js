@@ -1,11 +1,28 @@
 // The one thing the page lends its tests: window.quirnaldoTestHook, frozen,
-// with the terminal (to read its cells), the number of frames it has
-// parsed, and the current run's record of pauses, key arrivals and whether
-// it waits for a key. Nothing in the page reads it back.
-export function exposeForTests({ term, framesShown, currentRun }) {
+// with the screen (to read its cells and find its canvas), the keyboard's
+// field, the number of frames shown, and the current run's record of
+// pauses, key arrivals and whether it waits for a key. Nothing in the page
+// reads it back.
+import { COLUMNS, backgroundOf, foregroundOf, glyphOf } from './pc_screen.js';
+
+export function exposeForTests({ screen, keyboard, framesShown, currentRun }) {
   Object.defineProperty(window, 'quirnaldoTestHook', {
     value: Object.freeze({
-      terminal: term,
+      // Rows and columns from 0.
+      rowText: (row) => screen.rowText(row),
+      // The glyph and the colours (#rrggbb) of a cell.
+      cell(column, row) {
+        const cell = screen.cells[row * COLUMNS + column];
+        return {
+          glyph: glyphOf(cell),
+          foreground: screen.colours?.[foregroundOf(cell)],
+          background: screen.colours?.[backgroundOf(cell)],
+        };
+      },
+      canvas: screen.canvas,
+      // The cell's size in device pixels.
+      cellSize: () => ({ ...screen.cell }),
+      keyboard: keyboard.field,
       framesShown,
       run() {
         const host = currentRun();
