@@ -3,7 +3,7 @@
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  Failure, VGA, check, expectColours, halfBlockPicture, pictureColours, rowText, screenBoxes, screenRows,
+  Failure, VGA, check, expectColours, pictureColours, rowText, screenBoxes, screenRows,
   sleep,
   waitForColours,
   waitForPicture, waitForRow, waitForScreen, waitForText,
@@ -245,22 +245,8 @@ async function shortPicture(page, site) {
   });
 }
 
-// The image add-on's script refused on its way from the server, as when
-// the network fails.
-async function refuseImageAddon(page) {
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (request.url().endsWith('/quirnaldo-addon-image.js')) {
-      request.abort('failed');
-    } else {
-      request.continue();
-    }
-  });
-  return [/^Failed to load resource: net::ERR_FAILED$/, /^pictures in half blocks:/];
-}
-
 export const PREPARE = {
-  fatal: shortPicture, half_blocks: refuseImageAddon, restarts: watchWasmMemories,
+  fatal: shortPicture, restarts: watchWasmMemories,
 };
 
 function framesWritten(page) {
@@ -273,7 +259,7 @@ function framesWritten(page) {
 // not.
 async function frameSeams(page) {
   const { left, top, cellWidth, cellHeight, ratio } = await page.evaluate(() => {
-    const box = document.querySelector('.xterm-screen').getBoundingClientRect();
+    const box = window.quirnaldoTestHook.canvas.getBoundingClientRect();
     return { left: box.left, top: box.top, cellWidth: box.width / 80, cellHeight: box.height / 25,
              ratio: devicePixelRatio };
   });
@@ -322,15 +308,14 @@ async function waitForRun(page, what, test) {
   }
 }
 
-// The picture's layer: its size in pixels and what that is in device
+// The screen's canvas: its size in pixels and what that is in device
 // pixels; and, in a screenshot of it (device pixels), how many pixels are
 // lit and how many of them are not exactly one of the picture's colours,
 // as a picture scaled up by the browser has at every edge; and how many
 // rows the lit pixels span.
 async function pictureSharpness(page) {
   const layer = await page.evaluate(() => {
-    const canvas = document.querySelector('canvas.xterm-image-layer');
-    if (!canvas) return null;
+    const canvas = window.quirnaldoTestHook.canvas;
     const box = canvas.getBoundingClientRect();
     return { x: box.left, y: box.top, width: box.width, height: box.height,
              pixels: [canvas.width, canvas.height],
@@ -462,40 +447,6 @@ export const CASES = {
     await waitForRow(page, 12, 28, 'Il programma è terminato.');
   },
 
-  // Without the image add-on the picture is drawn in block characters, in
-  // its own colours and the means of them where a quadrant covers two,
-  // before any key; a key still brings the menu.
-  async half_blocks({ page }) {
-    const deadline = Date.now() + 5000;
-    let picture;
-    for (;;) {
-      picture = await halfBlockPicture(page);
-      if (picture.halfBlocks > 200) break;
-      check(Date.now() < deadline, `no half-block picture: ${JSON.stringify(picture)}`);
-      await sleep(20);
-    }
-    const { colours } = picture;
-    for (const colour of ['green', 'red', 'brown']) {
-      check(colours[colour] > 100, `little ${colour} in the picture: ${JSON.stringify(picture)}`);
-    }
-    // A mean of black, green (00aa00), red (aa0000) and brown (aa5500) has
-    // no blue, and neither red nor green above aa.
-    const isMean = (name) => {
-      const match = /^other ([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/.exec(name);
-      return match !== null && parseInt(match[1], 16) <= 0xaa &&
-        parseInt(match[2], 16) <= 0xaa && match[3] === '00';
-    };
-    const others = Object.keys(colours).filter(
-      (name) => !['black', 'green', 'red', 'brown', 'default'].includes(name) && !isMean(name));
-    check(others.length === 0, `colours outside the picture's: ${JSON.stringify(others)}`);
-    check(Object.values(await pictureColours(page)).every((pixels) => pixels === 0),
-          'a sixel picture although the add-on did not load');
-    const rows = await screenRows(page);
-    check(!rows.join('').includes('MENU PRINCIPALE'), 'the menu shows before any key');
-    await keyboardOf(page)('Space');
-    await expectMenu(page);
-  },
-
   async walk({ page }) {
     const press = keyboardOf(page);
     await pictureThenMenu(page, press);
@@ -563,8 +514,9 @@ export const CASES = {
   },
 
   // The picture drawn for the screen's own pixels, wherever there are more
-  // of them to the CSS pixel: the layer holds a pixel for each device pixel
-  // it covers, and shows only the picture's exact colours, no edge blurred.
+  // of them to the CSS pixel: the canvas holds a pixel for each device
+  // pixel it covers, and shows only the picture's exact colours, no edge
+  // blurred.
   async sharp_picture({ page }) {
     const sizes = [{ width: 390, height: 844, deviceScaleFactor: 3 },
                    { width: 1000, height: 700, deviceScaleFactor: 1.5 },
@@ -578,8 +530,8 @@ export const CASES = {
         const seen = await pictureSharpness(page);
         const { layer } = seen;
         // The picture as large as the screen allows, not held to a smaller
-        // cap than the program's own (1000 pixels is a terminal's usual
-        // sixel limit): 24 of the 25 rows, less what fits a whole scale.
+        // cap than the program's own: the screen's height, less what fits
+        // a whole scale.
         if (layer && layer.pixels.join() === layer.devicePixels.join() &&
             seen.lit > 0 && seen.blended <= seen.lit * 0.002 &&
             seen.litRows >= seen.size[1] * 0.6) break;
@@ -598,7 +550,7 @@ export const CASES = {
     expectCentred(before);
     const framesBefore = await framesWritten(page);
     await page.setViewport({ width: 700, height: 900 });
-    const narrow = await waitForFit(page, (boxes) => boxes.fontSize < before.fontSize);
+    const narrow = await waitForFit(page, (boxes) => boxes.cell.width < before.cell.width);
     expectCentred(narrow);
     // The program draws the picture again for the new cells.
     await page.waitForFunction((count) => window.quirnaldoTestHook.framesShown() > count,
@@ -607,7 +559,7 @@ export const CASES = {
     await keyboardOf(page)('Space');
     await expectMenu(page);
     await page.setViewport({ width: 1600, height: 700 });
-    const wide = await waitForFit(page, (boxes) => boxes.fontSize > narrow.fontSize);
+    const wide = await waitForFit(page, (boxes) => boxes.cell.width > narrow.cell.width);
     expectCentred(wide);
     await expectMenu(page);
   },
@@ -709,26 +661,26 @@ export const CASES = {
     await waitForColours(page, 5, 5, 23, VGA.blue, VGA.brown);
   },
 
-  // Tab and Shift+Tab lead out of the terminal to the on-screen keys and
+  // Tab and Shift+Tab lead out of the screen's keyboard to the on-screen keys and
   // the screen-reader switch and back; the switch, once ticked, hands the
   // keys back to the program. Every control has an Italian name.
   async keyboard({ page }) {
     await waitForPicture(page);
     const focused = () => page.evaluate(() => {
       const element = document.activeElement;
-      if (element === window.quirnaldoTestHook.terminal.textarea) return 'terminal';
+      if (element === window.quirnaldoTestHook.keyboard) return 'screen';
       return element.getAttribute('aria-label') ?? element.id;
     });
-    check(await focused() === 'terminal', `the page starts with ${await focused()} focused`);
-    const label = await page.evaluate(() => window.quirnaldoTestHook.terminal.textarea
+    check(await focused() === 'screen', `the page starts with ${await focused()} focused`);
+    const label = await page.evaluate(() => window.quirnaldoTestHook.keyboard
       .getAttribute('aria-label'));
-    check(label === KEYBOARD_LABEL, `the terminal's input is labelled "${label}"`);
+    check(label === KEYBOARD_LABEL, `the screen's keyboard is labelled "${label}"`);
     await page.keyboard.press('Tab');
     check(await focused() === SCREEN_KEYS[0].name, `Tab went to ${await focused()}`);
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     await page.keyboard.up('Shift');
-    check(await focused() === 'terminal', `Shift+Tab went to ${await focused()}`);
+    check(await focused() === 'screen', `Shift+Tab went to ${await focused()}`);
     const passed = [];
     while (passed.length < 40 && await focused() !== 'screen-reader') {
       await page.keyboard.press('Tab');
@@ -739,7 +691,7 @@ export const CASES = {
     await page.keyboard.press('Space');
     check(await page.evaluate(() => document.getElementById('screen-reader').checked),
           'Space did not tick the switch');
-    check(await focused() === 'terminal', `the switch left ${await focused()} focused`);
+    check(await focused() === 'screen', `the switch left ${await focused()} focused`);
     await page.keyboard.press('Space');
     await expectMenu(page);
     check(await page.evaluate(() => document.getElementById('screen-reader').checked),

@@ -1,5 +1,5 @@
 // Opens the built page in headless Chromium, from the local server or from
-// disk with every request refused, and reads its terminal: the text of each
+// disk with every request refused, and reads its screen: the text of each
 // row and the colours of each cell, as the user sees them.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -72,14 +72,8 @@ export async function openPage({ site, mode, server, viewport, prepare }) {
 
 // The screen's 25 rows as text.
 export function screenRows(page) {
-  return page.evaluate(() => {
-    const buffer = window.quirnaldoTestHook.terminal.buffer.active;
-    const rows = [];
-    for (let row = 0; row < window.quirnaldoTestHook.terminal.rows; ++row) {
-      rows.push(buffer.getLine(buffer.viewportY + row).translateToString());
-    }
-    return rows;
-  });
+  return page.evaluate(() => Array.from({ length: 25 },
+                                        (_, row) => window.quirnaldoTestHook.rowText(row)));
 }
 
 // Row `row` (1-based) from column `first` to `last` (1-based, inclusive).
@@ -88,21 +82,13 @@ export async function rowText(page, row, first = 1, last = 80) {
 }
 
 // The foreground and background of each cell of row `row` from column
-// `first` to `last`, as six hex digits; the terminal's default colours are
-// those of its theme.
+// `first` to `last`, as six hex digits.
 export function rowColours(page, row, first, last) {
   return page.evaluate((row, first, last) => {
-    const buffer = window.quirnaldoTestHook.terminal.buffer.active;
-    const line = buffer.getLine(buffer.viewportY + row - 1);
-    const theme = window.quirnaldoTestHook.terminal.options.theme;
-    const hex = (value) => value.toString(16).padStart(6, '0');
     const colours = [];
     for (let column = first; column <= last; ++column) {
-      const cell = line.getCell(column - 1);
-      const fg = cell.isFgDefault() ? theme.foreground.slice(1) : hex(cell.getFgColor());
-      const bg = cell.isBgDefault() ? theme.background.slice(1) : hex(cell.getBgColor());
-      colours.push(`${cell.isFgRGB() || cell.isFgDefault() ? fg : `palette ${fg}`} on ` +
-                   `${cell.isBgRGB() || cell.isBgDefault() ? bg : `palette ${bg}`}`);
+      const cell = window.quirnaldoTestHook.cell(column - 1, row - 1);
+      colours.push(`${cell.foreground.slice(1)} on ${cell.background.slice(1)}`);
     }
     return colours;
   }, row, first, last);
@@ -151,7 +137,7 @@ export async function waitForColours(page, row, first, last, fg, bg) {
 }
 
 // How many pixels of the picture's four colours, exactly the VGA ones, the
-// image layer holds.
+// screen's canvas holds.
 export function pictureColours(page) {
   return page.evaluate(() => {
     const counts = { black: 0, green: 0, red: 0, brown: 0, other: 0 };
@@ -160,51 +146,18 @@ export function pictureColours(page) {
       const [cr, cg, cb] = colours[name];
       return r === cr && g === cg && b === cb;
     }) ?? 'other';
-    for (const layer of document.querySelectorAll('canvas.xterm-image-layer')) {
-      const copy = document.createElement('canvas');
-      copy.width = layer.width;
-      copy.height = layer.height;
-      const context = copy.getContext('2d', { willReadFrequently: true });
-      context.drawImage(layer, 0, 0);
-      const { data } = context.getImageData(0, 0, copy.width, copy.height);
-      for (let i = 0; i < data.length; i += 4) {
-        if (data[i + 3] === 0) continue;
-        counts[nameOf(data[i], data[i + 1], data[i + 2])] += 1;
-      }
+    const screen = window.quirnaldoTestHook.canvas;
+    const copy = document.createElement('canvas');
+    copy.width = screen.width;
+    copy.height = screen.height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.drawImage(screen, 0, 0);
+    const { data } = context.getImageData(0, 0, copy.width, copy.height);
+    for (let i = 0; i < data.length; i += 4) {
+      counts[nameOf(data[i], data[i + 1], data[i + 2])] += 1;
     }
     return counts;
   });
-}
-
-// A picture drawn in text: how many cells are half or quadrant blocks
-// (U+2580-U+259F), and the colours the cells show, by VGA name (a mean of
-// picture colours by its hex value): a block's two, another cell's
-// background. Cells in the terminal's default colours count as 'default'.
-export function halfBlockPicture(page) {
-  return page.evaluate((vga) => {
-    const buffer = window.quirnaldoTestHook.terminal.buffer.active;
-    const names = Object.fromEntries(Object.entries(vga).map(([name, hex]) => [hex, name]));
-    const hex = (value) => value.toString(16).padStart(6, '0');
-    const nameOf = (isDefault, isRgb, value) => {
-      if (isDefault) return 'default';
-      return isRgb ? names[hex(value)] ?? `other ${hex(value)}` : `palette ${value}`;
-    };
-    const picture = { halfBlocks: 0, colours: {} };
-    const count = (name) => { picture.colours[name] = (picture.colours[name] ?? 0) + 1; };
-    for (let row = 0; row < window.quirnaldoTestHook.terminal.rows; ++row) {
-      const line = buffer.getLine(buffer.viewportY + row);
-      for (let column = 0; column < window.quirnaldoTestHook.terminal.cols; ++column) {
-        const cell = line.getCell(column);
-        const code = cell.getChars().codePointAt(0) ?? 0;
-        if (code >= 0x2580 && code <= 0x259f) {
-          picture.halfBlocks += 1;
-          count(nameOf(cell.isFgDefault(), cell.isFgRGB(), cell.getFgColor()));
-        }
-        count(nameOf(cell.isBgDefault(), cell.isBgRGB(), cell.getBgColor()));
-      }
-    }
-    return picture;
-  }, VGA);
 }
 
 export async function waitForPicture(page) {
@@ -227,8 +180,8 @@ export function screenBoxes(page) {
     };
     return {
       area: box(document.getElementById('screen-area')),
-      screen: box(document.querySelector('.xterm-screen')),
-      fontSize: window.quirnaldoTestHook.terminal.options.fontSize,
+      screen: box(window.quirnaldoTestHook.canvas),
+      cell: window.quirnaldoTestHook.cellSize(),
       ratio: window.devicePixelRatio,
     };
   });

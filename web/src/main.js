@@ -71,10 +71,17 @@ async function start(loader) {
     const box = area.getBoundingClientRect();
     const ratio = pixelRatio();
     const cell = cellFor(box, ratio);
-    if (cell.width === fitted.width && ratio === fitted.ratio) return;
-    fitted = { ...cell, ratio };
-    screen.setCellSize(cell.width, cell.height, ratio);
-    host?.resize();
+    if (cell.width !== fitted.width || ratio !== fitted.ratio) {
+      fitted = { ...cell, ratio };
+      screen.setCellSize(cell.width, cell.height, ratio);
+      host?.resize();
+    }
+    // Centred to the whole CSS pixel, which is a whole device pixel too:
+    // the canvas's pixels then fall on the screen's.
+    const width = (cell.width * COLUMNS) / ratio;
+    const height = (cell.height * ROWS) / ratio;
+    element.style.left = `${Math.max(0, Math.round((box.width - width) / 2))}px`;
+    element.style.top = `${Math.max(0, Math.round((box.height - height) / 2))}px`;
   };
   // Fitted before it is first drawn, so that nothing shifts after.
   refit();
