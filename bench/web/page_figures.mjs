@@ -108,7 +108,7 @@ async function staticPage(browser, url, folder) {
       text += `<span style="${style}">${escape(run)}</span>\n`;
     }
     // The font size at which the text is as wide as the program's screen.
-    const width = hook.canvas.getBoundingClientRect().width;
+    const width = hook.element.getBoundingClientRect().width;
     return { html: text, fontSize: width / 80 / 0.6021 };
   });
   await page.goto('about:blank');

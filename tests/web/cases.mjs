@@ -259,7 +259,7 @@ function framesWritten(page) {
 // not.
 async function frameSeams(page) {
   const { left, top, cellWidth, cellHeight, ratio } = await page.evaluate(() => {
-    const box = window.quirnaldoTestHook.canvas.getBoundingClientRect();
+    const box = window.quirnaldoTestHook.element.getBoundingClientRect();
     return { left: box.left, top: box.top, cellWidth: box.width / 80, cellHeight: box.height / 25,
              ratio: devicePixelRatio };
   });

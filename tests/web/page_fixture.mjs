@@ -180,7 +180,7 @@ export function screenBoxes(page) {
     };
     return {
       area: box(document.getElementById('screen-area')),
-      screen: box(window.quirnaldoTestHook.canvas),
+      screen: box(window.quirnaldoTestHook.element),
       cell: window.quirnaldoTestHook.cellSize(),
       ratio: window.devicePixelRatio,
     };

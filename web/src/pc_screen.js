@@ -1,9 +1,9 @@
-// The PC's 80x25 screen on a canvas of the page's own, one canvas pixel to
-// each device pixel: the program hands it every cell (a glyph and an
+// The PC's 80x25 screen: the program hands it every cell (a glyph and an
 // attribute byte) and the cursor, and in picture mode the picture's pixels
-// already placed and scaled for the cells. Only the rows that changed are
-// drawn again; the cursor is an element over the canvas that blinks by
-// itself.
+// and where they go. The text is 25 rows of the page's own text, each cell
+// a whole number of device pixels wide and tall, only the rows that changed
+// written again; the picture is a canvas under it, one canvas pixel to each
+// device pixel; the cursor an element over both that blinks by itself.
 
 export const COLUMNS = 80;
 export const ROWS = 25;
@@ -21,21 +21,37 @@ const CURSOR_SHARE = 2 / 16;
 const BLANKS = new Set([0, 0x20]);
 const PICTURE_WIDTH = 320;
 const PICTURE_HEIGHT = 200;
+const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;' };
 
 function hex(rgb) {
   return `#${rgb.map((value) => value.toString(16).padStart(2, '0')).join('')}`;
 }
 
+function escape(text) {
+  return text.replace(/[&<>]/g, (character) => ESCAPES[character]);
+}
+
 export class PcScreen {
   // `fontFamily` must be loaded before the first frame.
   constructor(element, { fontFamily }) {
+    this.element = element;
     this.canvas = document.createElement('canvas');
     this.canvas.setAttribute('aria-hidden', 'true');
+    this.canvas.hidden = true;
+    this.text = document.createElement('div');
+    this.text.className = 'text';
+    this.text.setAttribute('aria-hidden', 'true');
+    this.rows = Array.from({ length: ROWS }, () => {
+      const row = document.createElement('div');
+      row.className = 'row';
+      this.text.append(row);
+      return row;
+    });
     this.cursorElement = document.createElement('div');
     this.cursorElement.className = 'cursor';
     this.cursorElement.hidden = true;
-    element.append(this.canvas, this.cursorElement);
-    this.context = this.canvas.getContext('2d', { alpha: false, desynchronized: true });
+    element.append(this.canvas, this.text, this.cursorElement);
+    this.context = this.canvas.getContext('2d', { alpha: false });
     this.fontFamily = fontFamily;
     // What the page shows: the cells, whether they lie over the picture.
     this.cells = new Uint32Array(COLUMNS * ROWS);
@@ -58,34 +74,38 @@ export class PcScreen {
   // sends again for the new size.
   setCellSize(width, height, ratio) {
     this.cell = { width, height };
+    this.ratio = ratio;
+    const css = (pixels) => `${pixels / ratio}px`;
+    this.element.style.width = css(width * COLUMNS);
+    this.element.style.height = css(height * ROWS);
     this.canvas.width = width * COLUMNS;
     this.canvas.height = height * ROWS;
-    this.canvas.style.width = `${(width * COLUMNS) / ratio}px`;
-    this.canvas.style.height = `${(height * ROWS) / ratio}px`;
-    this.ratio = ratio;
-    this.setFont();
+    this.canvas.style.width = css(width * COLUMNS);
+    this.canvas.style.height = css(height * ROWS);
+    this.text.style.font = `${this.fontSize() / ratio}px/${css(height)} "${this.fontFamily}"`;
+    this.rows.forEach((row, index) => {
+      row.style.top = css(index * height);
+      row.style.height = css(height);
+    });
     this.picture = null;
     this.drawAll();
   }
 
-  // The font size at which a glyph's advance is the cell's width and its
-  // line fits the cell's height; the line centred in the cell.
-  setFont() {
+  // The font size, in device pixels, at which a glyph's advance is the
+  // cell's width and its line fits the cell's height; the line is centred
+  // in the row.
+  fontSize() {
     const context = this.context;
     context.font = `100px "${this.fontFamily}"`;
     const metrics = context.measureText('\u2588');
     const advance = metrics.width / 100;
-    const ascent = metrics.fontBoundingBoxAscent / 100;
-    const line = ascent + metrics.fontBoundingBoxDescent / 100;
-    const size = Math.min(this.cell.width / advance, this.cell.height / line);
-    context.font = `${size}px "${this.fontFamily}"`;
-    context.textBaseline = 'alphabetic';
-    this.baseline = (this.cell.height - line * size) / 2 + ascent * size;
+    const line = (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) / 100;
+    return Math.min(this.cell.width / advance, this.cell.height / line);
   }
 
   // A frame from the program.
   showCells(cells, cursor, pictureMode) {
-    const everything = pictureMode || pictureMode !== this.pictureMode;
+    const everything = pictureMode !== this.pictureMode;
     const changed = [];
     for (let row = 0; row < ROWS; ++row) {
       const start = row * COLUMNS;
@@ -98,7 +118,7 @@ export class PcScreen {
     }
     this.cells.set(cells);
     this.pictureMode = pictureMode;
-    if (everything) {
+    if (everything || pictureMode) {
       this.drawAll();
     } else {
       for (const row of changed) this.drawRow(row);
@@ -131,21 +151,20 @@ export class PcScreen {
   // lines centred in `foreground` on `background`, a blank row between
   // them; no cursor.
   showMessage(lines, { foreground, background }) {
-    const context = this.context;
     this.pictureMode = false;
     this.cells.fill(0);
-    context.fillStyle = background;
-    context.fillRect(0, 0, this.canvas.width, this.canvas.height);
-    context.fillStyle = foreground;
     const top = Math.floor((ROWS - lines.length * 2 + 1) / 2);
     lines.forEach((line, index) => {
-      const row = top + index * 2;
       const start = Math.floor((COLUMNS - line.length) / 2);
       [...line].forEach((glyph, column) => {
-        this.cells[row * COLUMNS + start + column] = glyph.charCodeAt(0) | (0x07 << 16) | DRAWN;
-        context.fillText(glyph, (start + column) * this.cell.width,
-                         row * this.cell.height + this.baseline);
+        this.cells[(top + index * 2) * COLUMNS + start + column] =
+          glyph.charCodeAt(0) | (0x07 << 16) | DRAWN;
       });
+    });
+    this.showPictureLayer(false);
+    this.rows.forEach((element, row) => {
+      element.innerHTML = `<span style="color:${foreground};background:${background}">` +
+        `${escape(this.rowText(row))}</span>`;
     });
     this.cursor = { row: 0, column: 0, visible: false };
     this.placeCursor();
@@ -170,10 +189,18 @@ export class PcScreen {
     return text;
   }
 
+  // Only picture mode shows the canvas; it is emptied on the way out.
+  showPictureLayer(shown) {
+    if (shown === !this.canvas.hidden) return;
+    this.canvas.hidden = !shown;
+    if (!shown) this.canvas.width = this.canvas.width;
+  }
+
   drawAll() {
     if (!this.colours || this.cell.width === 0) return;
-    const context = this.context;
+    this.showPictureLayer(this.pictureMode);
     if (this.pictureMode) {
+      const context = this.context;
       const picture = this.picture;
       context.fillStyle = this.colours[picture?.background ?? 0];
       context.fillRect(0, 0, this.canvas.width, this.canvas.height);
@@ -187,55 +214,33 @@ export class PcScreen {
     for (let row = 0; row < ROWS; ++row) this.drawRow(row);
   }
 
-  // One row: the backgrounds in runs, then each glyph within the row, so
-  // that the frame's lines, which reach past the font's line, join the
-  // rows above and below and end at the row's edge.
+  // One row, in runs of one colour; over the picture, the cells not drawn
+  // are left clear.
   drawRow(row) {
     if (!this.colours) return;
-    const context = this.context;
-    const { width, height } = this.cell;
-    const top = row * height;
     const start = row * COLUMNS;
+    let html = '';
     for (let column = 0; column < COLUMNS;) {
       const cell = this.cells[start + column];
-      let end = column + 1;
-      const background = backgroundOf(cell);
       const drawn = cell & DRAWN;
-      while (end < COLUMNS && backgroundOf(this.cells[start + end]) === background &&
-             (this.cells[start + end] & DRAWN) === drawn) {
-        ++end;
-      }
-      if (drawn) {
-        context.fillStyle = this.colours[background];
-        context.fillRect(column * width, top, (end - column) * width, height);
-      }
-      column = end;
-    }
-    context.save();
-    context.beginPath();
-    context.rect(0, top, COLUMNS * width, height);
-    context.clip();
-    // The glyphs in runs of one colour: a glyph's advance is the cell's
-    // width, so each lands on its cell.
-    for (let column = 0; column < COLUMNS;) {
-      const cell = this.cells[start + column];
       const foreground = foregroundOf(cell);
-      let end = column;
+      const background = backgroundOf(cell);
       let text = '';
+      let end = column;
       for (; end < COLUMNS; ++end) {
         const next = this.cells[start + end];
-        if (!(next & DRAWN)) break;
+        if ((next & DRAWN) !== drawn || backgroundOf(next) !== background) break;
         const blank = BLANKS.has(next & GLYPH_BITS);
         if (!blank && foregroundOf(next) !== foreground) break;
         text += blank ? ' ' : glyphOf(next);
       }
-      if (text.trim()) {
-        context.fillStyle = this.colours[foreground];
-        context.fillText(text, column * width, top + this.baseline);
-      }
-      column = Math.max(end, column + 1);
+      html += drawn
+        ? `<span style="color:${this.colours[foreground]};background:${this.colours[background]}">` +
+          `${escape(text)}</span>`
+        : `<span>${text}</span>`;
+      column = end;
     }
-    context.restore();
+    this.rows[row].innerHTML = html;
   }
 
   // The cursor in the colour of its cell's character, in CSS pixels.

@@ -1,5 +1,5 @@
 // The one thing the page lends its tests: window.quirnaldoTestHook, frozen,
-// with the screen (to read its cells and find its canvas), the keyboard's
+// with the screen (to read its cells, find it and its picture), the keyboard's
 // field, the number of frames shown, and the current run's record of
 // pauses, key arrivals and whether it waits for a key. Nothing in the page
 // reads it back.
@@ -19,6 +19,8 @@ export function exposeForTests({ screen, keyboard, framesShown, currentRun }) {
           background: screen.colours?.[backgroundOf(cell)],
         };
       },
+      // The screen as laid out, and the picture's canvas.
+      element: screen.element,
       canvas: screen.canvas,
       // The cell's size in device pixels.
       cellSize: () => ({ ...screen.cell }),
