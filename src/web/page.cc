@@ -18,12 +18,11 @@ EM_JS(void, quirnaldo_page_cells, (const uint32_t* cells, int count, int row,
                         { row, column, visible: visible !== 0 }, picture !== 0);
 });
 
-EM_JS(void, quirnaldo_page_picture, (const int* place, const uint8_t* pixels,
-                                     int size, const int* colours), {
+EM_JS(void, quirnaldo_page_picture, (const int* place, const uint32_t* pixels,
+                                     int count, int background), {
   const [left, top, width, height] = HEAP32.slice(place >> 2, (place >> 2) + 4);
   Module.page.showPicture({ left, top, width, height },
-                          HEAPU8.slice(pixels, pixels + size),
-                          Array.from(HEAP32.slice(colours >> 2, (colours >> 2) + 4)));
+                          HEAPU8.slice(pixels, pixels + 4 * count), background);
 });
 
 EM_JS(int, quirnaldo_page_input_size, (), {
@@ -77,12 +76,11 @@ void ShowCellsOnPage(std::span<const PageCell> cells, const PageCursor& cursor,
 }
 
 void ShowPictureOnPage(const PicturePlacement& place,
-                       std::span<const uint8_t> pixels,
-                       const std::array<int, 4>& colours) {
+                       std::span<const uint32_t> pixels, int background) {
   const std::array<int, 4> rectangle = {place.left, place.top, place.width,
                                         place.height};
   quirnaldo_page_picture(rectangle.data(), pixels.data(),
-                         static_cast<int>(pixels.size()), colours.data());
+                         static_cast<int>(pixels.size()), background);
 }
 
 std::string TakePageInput() {

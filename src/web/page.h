@@ -24,12 +24,11 @@ void SetPagePalette(const std::array<Rgb, 16>& colours);
 void ShowCellsOnPage(std::span<const PageCell> cells, const PageCursor& cursor,
                      bool picture_mode);
 
-// Hands the page the picture: its 320x200 pixel values (0-3), row by row,
-// the rectangle of the screen's device pixels they are scaled to, and the
-// PC colour each value shows, which the screen around it shows too.
+// Hands the page the picture: its 320x200 pixels as red, green, blue and
+// alpha bytes, row by row, the rectangle of the screen's device pixels they
+// are scaled to, and the PC colour of the screen around it.
 void ShowPictureOnPage(const PicturePlacement& place,
-                       std::span<const uint8_t> pixels,
-                       const std::array<int, 4>& colours);
+                       std::span<const uint32_t> pixels, int background);
 
 // The bytes the page has sent for the keyboard since the last call, as a
 // terminal sends them; empty when there are none.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "vt/pc_palette.h"
 #include "vt/picture_output.h"
 #include "web/page.h"
 
@@ -80,20 +81,25 @@ void PageScreen::Show(const TextScreen& screen) {
 }
 
 // Placed as a terminal places a kitty image: the 4:3 picture as large as
-// the whole screen allows, centred; the page scales the pixels up.
+// the whole screen allows, centred; the page scales the pixels up, each
+// screen pixel showing the picture pixel under its centre.
 void PageScreen::SendPicture(const PictureMemory& picture) {
-  const PicturePlacement place = FitPicture(GraphicsProtocol::kKitty, geometry_);
-  std::vector<uint8_t> pixels(
+  std::array<uint32_t, 4> colours{};
+  for (int value = 0; value < 4; ++value) {
+    const Rgb& rgb = kVgaPalette[picture.PcColor(value)];
+    // Red, green, blue and opaque alpha in memory order.
+    colours[value] = rgb.red | (rgb.green << 8) | (rgb.blue << 16) | 0xFF000000u;
+  }
+  std::vector<uint32_t> pixels(
       static_cast<size_t>(PictureMemory::kWidth) * PictureMemory::kHeight);
   for (int y = 0; y < PictureMemory::kHeight; ++y) {
     for (int x = 0; x < PictureMemory::kWidth; ++x) {
       pixels[static_cast<size_t>(y) * PictureMemory::kWidth + x] =
-          static_cast<uint8_t>(picture.Pixel(x, y));
+          colours[picture.Pixel(x, y)];
     }
   }
-  const std::array<int, 4> colours = {picture.PcColor(0), picture.PcColor(1),
-                                      picture.PcColor(2), picture.PcColor(3)};
-  ShowPictureOnPage(place, pixels, colours);
+  ShowPictureOnPage(FitPicture(GraphicsProtocol::kKitty, geometry_), pixels,
+                    picture.PcColor(0));
 }
 
 }  // namespace quirnaldo

@@ -215,8 +215,10 @@ function expectCentred({ area, screen, ratio }) {
   const free = [screen.left - area.left, area.right - screen.right,
                 screen.top - area.top, area.bottom - screen.bottom];
   check(free.every((gap) => gap >= -0.5), `the screen overflows its area: ${free}`);
-  check(Math.abs(free[0] - free[1]) <= 1.5, `not centred across: ${free}`);
-  check(Math.abs(free[2] - free[3]) <= 1.5, `not centred down: ${free}`);
+  // The screen sits on whole device pixels: at 1.5 of them to the CSS
+  // pixel, on every second CSS pixel.
+  check(Math.abs(free[0] - free[1]) <= 2.5, `not centred across: ${free}`);
+  check(Math.abs(free[2] - free[3]) <= 2.5, `not centred down: ${free}`);
   // Cells one device pixel wider would not fit.
   const width = ((screen.right - screen.left) / 80) * ratio;
   const wider = (width + 1) / width;
@@ -308,19 +310,20 @@ async function waitForRun(page, what, test) {
   }
 }
 
-// The screen's canvas: its size in pixels and what that is in device
-// pixels; and, in a screenshot of it (device pixels), how many pixels are
-// lit and how many of them are not exactly one of the picture's colours,
-// as a picture scaled up by the browser has at every edge; and how many
-// rows the lit pixels span.
+// The picture's canvas, and the screen it is on, in device pixels; and, in
+// a screenshot of the screen (device pixels), how many pixels are lit and
+// how many of them are not exactly one of the picture's colours, as a
+// picture scaled up with blending has at every edge; and how many rows the
+// lit pixels span.
 async function pictureSharpness(page) {
   const layer = await page.evaluate(() => {
-    const canvas = window.quirnaldoTestHook.canvas;
-    const box = canvas.getBoundingClientRect();
-    return { x: box.left, y: box.top, width: box.width, height: box.height,
-             pixels: [canvas.width, canvas.height],
-             devicePixels: [Math.round(box.width * devicePixelRatio),
-                            Math.round(box.height * devicePixelRatio)] };
+    const device = (box) => [Math.round(box.width * devicePixelRatio),
+                             Math.round(box.height * devicePixelRatio)];
+    const { canvas, element } = window.quirnaldoTestHook;
+    if (canvas.hidden) return null;
+    const screen = element.getBoundingClientRect();
+    return { x: screen.left, y: screen.top, width: screen.width, height: screen.height,
+             screenPixels: device(screen), pictureDevicePixels: device(canvas.getBoundingClientRect()) };
   });
   if (!layer) return { layer };
   const png = await page.screenshot({ clip: { x: layer.x, y: layer.y, width: layer.width,
@@ -514,9 +517,8 @@ export const CASES = {
   },
 
   // The picture drawn for the screen's own pixels, wherever there are more
-  // of them to the CSS pixel: the canvas holds a pixel for each device
-  // pixel it covers, and shows only the picture's exact colours, no edge
-  // blurred.
+  // of them to the CSS pixel: as large as the screen allows, in the
+  // picture's exact colours only, no edge blurred.
   async sharp_picture({ page }) {
     const sizes = [{ width: 390, height: 844, deviceScaleFactor: 3 },
                    { width: 1000, height: 700, deviceScaleFactor: 1.5 },
@@ -532,7 +534,7 @@ export const CASES = {
         // The picture as large as the screen allows, not held to a smaller
         // cap than the program's own: the screen's height, less what fits
         // a whole scale.
-        if (layer && layer.pixels.join() === layer.devicePixels.join() &&
+        if (layer && layer.pictureDevicePixels[1] >= 0.9 * layer.screenPixels[1] &&
             seen.lit > 0 && seen.blended <= seen.lit * 0.002 &&
             seen.litRows >= seen.size[1] * 0.6) break;
         check(Date.now() < deadline, `the picture blurred or held small at ${JSON.stringify(size)}: ` +

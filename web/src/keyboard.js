@@ -30,8 +30,9 @@ function controlCode(key) {
 }
 
 // What a terminal sends for `event`, or null where the key is no concern
-// of the program's (a lone modifier, Tab, a key that comes as text).
-export function bytesForKey(event) {
+// of the program's (a lone modifier, a shortcut with the command key).
+// On a Mac, Option types characters: it is no Alt there.
+export function bytesForKey(event, { mac = false } = {}) {
   const { key } = event;
   const mod = modifiers(event);
   if (key in LETTER_KEYS) {
@@ -49,7 +50,7 @@ export function bytesForKey(event) {
     const code = controlCode(key);
     return code === null ? null : (event.altKey ? '\x1b' : '') + code;
   }
-  if (event.altKey && !altGraph && !navigator.platform.startsWith('Mac')) return `\x1b${key}`;
+  if (event.altKey && !altGraph && !mac) return `\x1b${key}`;
   return key;
 }
 
@@ -66,6 +67,7 @@ export class Keyboard {
     element.append(field);
     this.field = field;
     this.send = send;
+    this.mac = /^Mac/.test(navigator.platform);
     field.addEventListener('keydown', (event) => this.keyDown(event));
     field.addEventListener('input', (event) => this.input(event));
     field.addEventListener('compositionend', (event) => {
@@ -82,7 +84,7 @@ export class Keyboard {
     // Keys that make up composed text, and a phone keyboard's keys, which
     // arrive as input.
     if (event.isComposing || event.keyCode === 229 || event.key === 'Tab') return;
-    const bytes = bytesForKey(event);
+    const bytes = bytesForKey(event, { mac: this.mac });
     if (bytes === null) return;
     event.preventDefault();
     this.send(bytes);

@@ -39,6 +39,15 @@ function makeScreenReaderSwitch(input, screen, keyboard) {
   });
 }
 
+// The fewest whole CSS pixels that are whole device pixels: 1 at ratios 1,
+// 2 and 3, 2 at 1.5, 4 at 1.25.
+function wholeStep(ratio) {
+  for (let step = 1; step < 64; ++step) {
+    if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) return step;
+  }
+  return 1;
+}
+
 // Calls `refit` whenever the device pixels to the CSS pixel change (a zoom,
 // a window moved to another screen), which need not resize anything.
 function watchPixelRatio(refit) {
@@ -76,12 +85,14 @@ async function start(loader) {
       screen.setCellSize(cell.width, cell.height, ratio);
       host?.resize();
     }
-    // Centred to the whole CSS pixel, which is a whole device pixel too:
-    // the canvas's pixels then fall on the screen's.
-    const width = (cell.width * COLUMNS) / ratio;
-    const height = (cell.height * ROWS) / ratio;
-    element.style.left = `${Math.max(0, Math.round((box.width - width) / 2))}px`;
-    element.style.top = `${Math.max(0, Math.round((box.height - height) / 2))}px`;
+    // Centred, on a whole number of CSS pixels that is a whole number of
+    // device pixels too (the layout counts in fractions of a CSS pixel that
+    // a third of one is not): the picture's pixels and the rows' edges then
+    // fall on the screen's.
+    const step = wholeStep(ratio);
+    const margin = (space, size) => `${Math.max(0, Math.round((space - size) / 2 / step) * step)}px`;
+    element.style.left = margin(box.width, (cell.width * COLUMNS) / ratio);
+    element.style.top = margin(box.height, (cell.height * ROWS) / ratio);
   };
   // Fitted before it is first drawn, so that nothing shifts after.
   refit();

@@ -2,8 +2,10 @@
 // attribute byte) and the cursor, and in picture mode the picture's pixels
 // and where they go. The text is 25 rows of the page's own text, each cell
 // a whole number of device pixels wide and tall, only the rows that changed
-// written again; the picture is a canvas under it, one canvas pixel to each
-// device pixel; the cursor an element over both that blinks by itself.
+// written again; the picture is a canvas of its 320x200 pixels under it,
+// scaled by the browser to the device pixels the program chose, each
+// showing the picture pixel under its centre; the cursor an element over
+// both that blinks by itself.
 
 export const COLUMNS = 80;
 export const ROWS = 25;
@@ -38,6 +40,8 @@ export class PcScreen {
     this.canvas = document.createElement('canvas');
     this.canvas.setAttribute('aria-hidden', 'true');
     this.canvas.hidden = true;
+    this.canvas.width = PICTURE_WIDTH;
+    this.canvas.height = PICTURE_HEIGHT;
     this.text = document.createElement('div');
     this.text.className = 'text';
     this.text.setAttribute('aria-hidden', 'true');
@@ -65,29 +69,23 @@ export class PcScreen {
 
   // The 16 PC colours, 48 bytes of red, green and blue.
   setPalette(rgb) {
-    this.rgb = Array.from({ length: 16 }, (_, i) => [...rgb.slice(3 * i, 3 * i + 3)]);
-    this.colours = this.rgb.map(hex);
+    this.colours = Array.from({ length: 16 }, (_, i) => hex([...rgb.slice(3 * i, 3 * i + 3)]));
   }
 
   // The cell's size in device pixels, and the device pixels to the CSS
-  // pixel; everything is drawn again but the picture, which the program
-  // sends again for the new size.
+  // pixel; everything is drawn again, the picture as it was until the
+  // program sends it again for the new size.
   setCellSize(width, height, ratio) {
     this.cell = { width, height };
     this.ratio = ratio;
     const css = (pixels) => `${pixels / ratio}px`;
     this.element.style.width = css(width * COLUMNS);
     this.element.style.height = css(height * ROWS);
-    this.canvas.width = width * COLUMNS;
-    this.canvas.height = height * ROWS;
-    this.canvas.style.width = css(width * COLUMNS);
-    this.canvas.style.height = css(height * ROWS);
     this.text.style.font = `${this.fontSize() / ratio}px/${css(height)} "${this.fontFamily}"`;
     this.rows.forEach((row, index) => {
       row.style.top = css(index * height);
       row.style.height = css(height);
     });
-    this.picture = null;
     this.drawAll();
   }
 
@@ -128,23 +126,20 @@ export class PcScreen {
     for (const listener of this.listeners) listener();
   }
 
-  // The picture: `pixels` its 320x200 values 0-3, `place` the rectangle
-  // of device pixels it is scaled to, `colours` the PC colour of each
-  // value; the screen around it shows value 0.
-  showPicture(place, pixels, colours) {
-    const image = new ImageData(PICTURE_WIDTH, PICTURE_HEIGHT);
-    const words = new Uint32Array(image.data.buffer);
-    // ImageData's bytes are red, green, blue, alpha: little-endian words.
-    const packed = colours.map((colour) => {
-      const [red, green, blue] = this.rgb[colour];
-      return ((255 << 24) | (blue << 16) | (green << 8) | red) >>> 0;
-    });
-    for (let i = 0; i < pixels.length; ++i) words[i] = packed[pixels[i]];
-    this.pictureCanvas ??= document.createElement('canvas');
-    this.pictureCanvas.width = PICTURE_WIDTH;
-    this.pictureCanvas.height = PICTURE_HEIGHT;
-    this.pictureCanvas.getContext('2d').putImageData(image, 0, 0);
-    this.picture = { place, background: colours[0] };
+  // The picture: `pixels` its 320x200 pixels' red, green, blue and alpha
+  // bytes, `place` the rectangle of device pixels it is scaled to,
+  // `background` the PC colour around it.
+  showPicture(place, pixels, background) {
+    const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset,
+                                                      pixels.length), PICTURE_WIDTH);
+    this.context.putImageData(image, 0, 0);
+    const style = this.canvas.style;
+    const css = (devicePixels) => `${devicePixels / this.ratio}px`;
+    style.left = css(place.left);
+    style.top = css(place.top);
+    style.width = css(place.width);
+    style.height = css(place.height);
+    this.picture = { shown: place.width > 0, background };
   }
 
   // A message of the page's own in place of the program's screen: the
@@ -189,28 +184,19 @@ export class PcScreen {
     return text;
   }
 
-  // Only picture mode shows the canvas; it is emptied on the way out.
+  // Only picture mode shows the picture, on its background; the canvas is
+  // emptied on the way out.
   showPictureLayer(shown) {
-    if (shown === !this.canvas.hidden) return;
-    this.canvas.hidden = !shown;
-    if (!shown) this.canvas.width = this.canvas.width;
+    const visible = shown && Boolean(this.picture?.shown);
+    this.element.style.background = shown ? this.colours[this.picture?.background ?? 0] : '';
+    if (visible === !this.canvas.hidden) return;
+    this.canvas.hidden = !visible;
+    if (!visible) this.context.clearRect(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT);
   }
 
   drawAll() {
     if (!this.colours || this.cell.width === 0) return;
     this.showPictureLayer(this.pictureMode);
-    if (this.pictureMode) {
-      const context = this.context;
-      const picture = this.picture;
-      context.fillStyle = this.colours[picture?.background ?? 0];
-      context.fillRect(0, 0, this.canvas.width, this.canvas.height);
-      if (picture && picture.place.width > 0) {
-        // Each screen pixel shows the picture pixel under its centre.
-        context.imageSmoothingEnabled = false;
-        const { left, top, width, height } = picture.place;
-        context.drawImage(this.pictureCanvas, left, top, width, height);
-      }
-    }
     for (let row = 0; row < ROWS; ++row) this.drawRow(row);
   }
 

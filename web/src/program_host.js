@@ -54,8 +54,8 @@ export class ProgramHost {
     this.onFrame();
   }
 
-  showPicture(box, pixels, colours) {
-    this.screen.showPicture(box, pixels, colours);
+  showPicture(place, pixels, background) {
+    this.screen.showPicture(place, pixels, background);
   }
 
   inputSize() {

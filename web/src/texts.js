@@ -20,7 +20,7 @@ export const APP_DESCRIPTION = 'Quirnaldo: le proprietà salutari della frutta';
 export const SCREEN_LABEL = 'Schermo di Quirnaldo';
 export const KEYS_LABEL = 'Tasti';
 export const SCREEN_READER_LABEL = 'Modalità lettore di schermo';
-// What a screen reader calls the terminal's input, which takes the keys.
+// What a screen reader calls the screen's keyboard field, which takes the keys.
 export const KEYBOARD_LABEL = 'Tastiera di Quirnaldo: Tab passa ai tasti sullo schermo';
 
 // The on-screen keys: the label on the button, the name a screen reader
