@@ -158,8 +158,8 @@ export class PcScreen {
     });
     this.showPictureLayer(false);
     this.rows.forEach((element, row) => {
-      element.innerHTML = `<span style="color:${foreground};background:${background}">` +
-        `${escape(this.rowText(row))}</span>`;
+      element.innerHTML = `<span style="color:${foreground}">${escape(this.rowText(row))}</span>`;
+      element.style.background = background;
     });
     this.cursor = { row: 0, column: 0, visible: false };
     this.placeCursor();
@@ -200,33 +200,48 @@ export class PcScreen {
     for (let row = 0; row < ROWS; ++row) this.drawRow(row);
   }
 
-  // One row, in runs of one colour; over the picture, the cells not drawn
-  // are left clear.
+  // One row: its text in runs of one colour, its backgrounds in runs as
+  // the stops of one gradient, each edge on a whole device pixel; over the
+  // picture, the cells not drawn are left clear.
   drawRow(row) {
     if (!this.colours) return;
     const start = row * COLUMNS;
     let html = '';
     for (let column = 0; column < COLUMNS;) {
-      const cell = this.cells[start + column];
-      const drawn = cell & DRAWN;
-      const foreground = foregroundOf(cell);
-      const background = backgroundOf(cell);
+      const foreground = foregroundOf(this.cells[start + column]);
       let text = '';
       let end = column;
       for (; end < COLUMNS; ++end) {
         const next = this.cells[start + end];
-        if ((next & DRAWN) !== drawn || backgroundOf(next) !== background) break;
-        const blank = BLANKS.has(next & GLYPH_BITS);
-        if (!blank && foregroundOf(next) !== foreground) break;
-        text += blank ? ' ' : glyphOf(next);
+        const shown = (next & DRAWN) && !BLANKS.has(next & GLYPH_BITS);
+        if (shown && foregroundOf(next) !== foreground) break;
+        text += shown ? glyphOf(next) : ' ';
       }
-      html += drawn
-        ? `<span style="color:${this.colours[foreground]};background:${this.colours[background]}">` +
-          `${escape(text)}</span>`
-        : `<span>${text}</span>`;
+      html += `<span style="color:${this.colours[foreground]}">${escape(text)}</span>`;
       column = end;
     }
-    this.rows[row].innerHTML = html;
+    const element = this.rows[row];
+    element.innerHTML = html;
+    element.style.background = this.rowBackground(start);
+  }
+
+  rowBackground(start) {
+    const cellWidth = this.cell.width / this.ratio;
+    const stops = [];
+    for (let column = 0; column < COLUMNS;) {
+      const cell = this.cells[start + column];
+      const drawn = cell & DRAWN;
+      const background = backgroundOf(cell);
+      let end = column + 1;
+      while (end < COLUMNS && (this.cells[start + end] & DRAWN) === drawn &&
+             backgroundOf(this.cells[start + end]) === background) {
+        ++end;
+      }
+      stops.push(`${drawn ? this.colours[background] : 'transparent'} ` +
+                 `${column * cellWidth}px ${end * cellWidth}px`);
+      column = end;
+    }
+    return stops.length === 1 ? stops[0].split(' ')[0] : `linear-gradient(90deg, ${stops.join(', ')})`;
   }
 
   // The cursor in the colour of its cell's character, in CSS pixels.
