@@ -169,14 +169,38 @@ function layoutShift(page) {
   }));
 }
 
+// The cursor as the page shows it: at the cell where the program put it,
+// an underline along the cell's bottom in the colour of its character.
+async function expectCursor(page, row, column, colour) {
+  const { cursor, screen } = await page.evaluate(() => ({
+    cursor: window.quirnaldoTestHook.cursor(),
+    screen: window.quirnaldoTestHook.element.getBoundingClientRect().toJSON(),
+  }));
+  check(cursor.shown && cursor.row === row - 1 && cursor.column === column - 1,
+        `the cursor: ${JSON.stringify(cursor)}, expected at row ${row}, column ${column}`);
+  const cell = { width: screen.width / 80, height: screen.height / 25 };
+  const near = (a, b) => Math.abs(a - b) < 0.5;
+  const { box } = cursor;
+  check(near(box.left, screen.left + (column - 1) * cell.width) &&
+        near(box.right, screen.left + column * cell.width) &&
+        near(box.bottom, screen.top + row * cell.height) &&
+        box.bottom - box.top > 0 && box.bottom - box.top <= cell.height / 4,
+        `the cursor's box ${JSON.stringify(box)} is not the underline of its cell ${JSON.stringify(cell)}`);
+  const rgb = `rgb(${colour.match(/../g).map((part) => parseInt(part, 16)).join(', ')})`;
+  check(cursor.colour === rgb, `the cursor is ${cursor.colour}, expected ${rgb}`);
+}
+
 async function pictureThenMenu(page, press) {
   await waitForPicture(page);
+  const hidden = await page.evaluate(() => window.quirnaldoTestHook.cursor().shown);
+  check(!hidden, 'a cursor over the picture');
   const shift = await layoutShift(page);
   check(shift < 0.01, `the page shifted its layout by ${shift.toFixed(3)} as it started`);
   const rows = await waitForScreen(page, 'the picture alone', () => true);
   check(!rows.join('').includes('MENU PRINCIPALE'), 'the menu shows before any key');
   await press('Space');
   await expectMenu(page);
+  await expectCursor(page, 23, 70, VGA.lightCyan);
   const left = await pictureColours(page);
   check(left.green + left.red + left.brown === 0,
         `the picture stays under the menu: ${JSON.stringify(left)}`);
@@ -428,6 +452,10 @@ export const CASES = {
     const press = keyboardOf(page);
     for (let attempt = 1; ; ++attempt) {
       await waitForText(page, 'Hit any key to return to system');
+      // The report is written over the picture, which shows around it.
+      const seen = await pictureSharpness(page);
+      check(seen.layer && seen.lit > 0.3 * seen.size[0] * seen.size[1],
+            `the picture does not show around the report: ${JSON.stringify(seen)}`);
       const rows = await screenRows(page);
       check(rows.some((row) => /^Bad file mode in module .{8} at address [0-9A-F]{4}:[0-9A-F]{4}$/
         .test(row.trimEnd())), `no report line:\n${rows.join('\n')}`);

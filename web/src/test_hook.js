@@ -25,6 +25,14 @@ export function exposeForTests({ screen, keyboard, framesShown, currentRun }) {
       // The cell's size in device pixels.
       cellSize: () => ({ ...screen.cell }),
       keyboard: keyboard.field,
+      // Where the cursor is (a cell, from 0), whether it shows, its colour
+      // and its box on the page.
+      cursor() {
+        const element = screen.cursorElement;
+        const { left, top, right, bottom } = element.getBoundingClientRect();
+        return { ...screen.cursor, shown: !element.hidden, colour: element.style.backgroundColor,
+                 box: { left, top, right, bottom } };
+      },
       framesShown,
       run() {
         const host = currentRun();
