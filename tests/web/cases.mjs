@@ -452,10 +452,6 @@ export const CASES = {
     const press = keyboardOf(page);
     for (let attempt = 1; ; ++attempt) {
       await waitForText(page, 'Hit any key to return to system');
-      // The report is written over the picture, which shows around it.
-      const seen = await pictureSharpness(page);
-      check(seen.layer && seen.lit > 0.3 * seen.size[0] * seen.size[1],
-            `the picture does not show around the report: ${JSON.stringify(seen)}`);
       const rows = await screenRows(page);
       check(rows.some((row) => /^Bad file mode in module .{8} at address [0-9A-F]{4}:[0-9A-F]{4}$/
         .test(row.trimEnd())), `no report line:\n${rows.join('\n')}`);
@@ -474,6 +470,10 @@ export const CASES = {
       await waitForRow(page, 12, 28, 'Il programma è terminato.');
       await press('x');
     }
+    // The report is written over the picture, which shows around it.
+    const seen = await pictureSharpness(page);
+    check(seen.layer && seen.lit > 0.3 * seen.size[0] * seen.size[1],
+          `the picture does not show around the report: ${JSON.stringify(seen)}`);
     await press('x');
     await waitForRow(page, 12, 28, 'Il programma è terminato.');
   },
