@@ -47,14 +47,9 @@ try {
     // The program waits for a key at its picture (the page's test hook).
     await page.waitForFunction(() => window.quirnaldoTestHook?.run()?.waitingForKey);
     for (const key of shot.keys) await page.keyboard.press(key);
-    await page.waitForFunction((text) => {
-      const term = window.quirnaldoTestHook.terminal;
-      const buffer = term.buffer.active;
-      for (let row = 0; row < term.rows; ++row) {
-        if (buffer.getLine(row).translateToString().includes(text)) return true;
-      }
-      return false;
-    }, {}, shot.shows);
+    await page.waitForFunction((text) => Array.from(
+      { length: 25 }, (_, row) => window.quirnaldoTestHook.rowText(row)).some(
+      (row) => row.includes(text)), {}, shot.shows);
     // The bar's last move painted, the cursor in its visible half.
     await new Promise((resolve) => setTimeout(resolve, 300));
     await page.screenshot({ path: path.join(images, shot.file) });
