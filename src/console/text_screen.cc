@@ -271,6 +271,12 @@ std::string TextScreen::RowText(int row) const {
   return text;
 }
 
+int TextScreen::RowTextEnd(int row) const {
+  int end = kColumns;
+  while (end > 0 && IsBlankCode(At(row, end).character)) --end;
+  return end;
+}
+
 std::string Cp437(std::string_view utf8) {
   Cp437Conversion conversion = Cp437FromUtf8(utf8);
   if (conversion.bad_offset) {

@@ -44,6 +44,9 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Codes 0 and 32 both show as a blank.
+constexpr bool IsBlankCode(uint8_t code) { return code == 0 || code == ' '; }
+
 // An item of WriteUsing: an integer for "##", a text for "&".
 using UsingItem = std::variant<long long, std::string_view>;
 
@@ -94,6 +97,9 @@ class TextScreen {
   const std::array<Cell, kCells>& cells() const { return cells_; }
   // The 80 character bytes of a row.
   std::string RowText(int row) const;
+  // How many of a row's cells come before its trailing blanks: over the
+  // picture, the cells after them leave the picture showing.
+  int RowTextEnd(int row) const;
   int cursor_row() const { return cursor_row_; }
   // 1-81: 81 stands past the end of the row.
   int cursor_column() const { return cursor_column_; }

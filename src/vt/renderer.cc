@@ -19,8 +19,6 @@ constexpr std::string_view kBell = "\a";
 // this few at most and cost no more than skipping them.
 constexpr int kMaxBridgedCells = 4;
 
-bool IsBlank(uint8_t code) { return code == 0 || code == ' '; }
-
 // What a terminal too small for the screen shows instead.
 std::string TooSmallLine(int line, const TerminalGeometry& geometry) {
   switch (line) {
@@ -101,7 +99,7 @@ void Renderer::DrawText(const TextScreen& screen,
 }
 
 bool Renderer::SameCell(const Cell& shown, const Cell& now) const {
-  const bool blank = IsBlank(shown.character) && IsBlank(now.character);
+  const bool blank = IsBlankCode(shown.character) && IsBlankCode(now.character);
   if (!blank && shown.character != now.character) return false;
   if (blank && colours_ == ColourMode::kMonochrome) {
     // Bold does not show on a blank; reverse video does.
@@ -206,8 +204,7 @@ void Renderer::DrawPictureFrame(const TextScreen& screen,
                              sixel_limit_));
   for (int row = 0; row < TextScreen::kRows; ++row) {
     const Cell* cells = &screen.cells()[row * TextScreen::kColumns];
-    int end = TextScreen::kColumns;
-    while (end > 0 && IsBlank(cells[end - 1].character)) --end;
+    const int end = screen.RowTextEnd(row + 1);
     const int terminal_row = place.top + row;
     if (end == 0 || terminal_row < 0 || terminal_row >= geometry_.rows) {
       continue;

@@ -70,8 +70,8 @@ void SetPagePalette(const std::array<Rgb, 16>& colours) {
 
 void ShowCellsOnPage(std::span<const PageCell> cells, const PageCursor& cursor,
                      bool picture_mode) {
-  quirnaldo_page_cells(cells.data(), static_cast<int>(cells.size()),
-                       cursor.row, cursor.column, cursor.visible ? 1 : 0,
+  quirnaldo_page_cells(cells.data(), static_cast<int>(cells.size()), cursor.row,
+                       cursor.column, cursor.visible ? 1 : 0,
                        picture_mode ? 1 : 0);
 }
 

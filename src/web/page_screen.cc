@@ -1,5 +1,8 @@
 #include "web/page_screen.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "console/cp437.h"
@@ -9,15 +12,10 @@
 
 namespace quirnaldo {
 
-namespace {
-
-bool IsBlank(uint8_t code) { return code == 0 || code == ' '; }
-
-}  // namespace
-
 PageCell PageCellOf(const Cell& cell, bool drawn) {
   // Code 0 shows as a blank, as on the PC.
-  const char32_t glyph = cell.character == 0 ? U' ' : kCp437Glyphs[cell.character];
+  const char32_t glyph =
+      cell.character == 0 ? U' ' : kCp437Glyphs[cell.character];
   return static_cast<PageCell>(glyph & 0xFFFF) |
          (static_cast<PageCell>(cell.attribute) << 16) |
          (drawn ? kCellDrawn : 0);
@@ -28,11 +26,7 @@ PageScreen::Cells PageCellsOf(const TextScreen& screen) {
   const bool picture = screen.mode() == VideoMode::kPicture;
   for (int row = 0; row < TextScreen::kRows; ++row) {
     const Cell* line = &screen.cells()[row * TextScreen::kColumns];
-    int end = TextScreen::kColumns;
-    // Over the picture, a row's trailing blanks leave the picture showing.
-    if (picture) {
-      while (end > 0 && IsBlank(line[end - 1].character)) --end;
-    }
+    const int end = picture ? screen.RowTextEnd(row + 1) : TextScreen::kColumns;
     for (int column = 0; column < TextScreen::kColumns; ++column) {
       cells[row * TextScreen::kColumns + column] =
           PageCellOf(line[column], column < end);
@@ -88,10 +82,11 @@ void PageScreen::SendPicture(const PictureMemory& picture) {
   for (int value = 0; value < 4; ++value) {
     const Rgb& rgb = kVgaPalette[picture.PcColor(value)];
     // Red, green, blue and opaque alpha in memory order.
-    colours[value] = rgb.red | (rgb.green << 8) | (rgb.blue << 16) | 0xFF000000u;
+    colours[value] =
+        rgb.red | (rgb.green << 8) | (rgb.blue << 16) | 0xFF000000u;
   }
-  std::vector<uint32_t> pixels(
-      static_cast<size_t>(PictureMemory::kWidth) * PictureMemory::kHeight);
+  std::vector<uint32_t> pixels(static_cast<size_t>(PictureMemory::kWidth) *
+                               PictureMemory::kHeight);
   for (int y = 0; y < PictureMemory::kHeight; ++y) {
     for (int x = 0; x < PictureMemory::kWidth; ++x) {
       pixels[static_cast<size_t>(y) * PictureMemory::kWidth + x] =

@@ -413,6 +413,33 @@ TEST(TextModeTest, LeavingPictureModeResetsScreen) {
   EXPECT_EQ(screen.cursor_row(), 1);
 }
 
+struct RowEndCase {
+  const char* name;
+  std::string text;  // written from column 1 of row 3
+  int want_end;
+};
+
+class RowTextEndTest : public ::testing::TestWithParam<RowEndCase> {};
+
+TEST_P(RowTextEndTest, EndsAtTheLastCharacterThatIsNoBlank) {
+  const RowEndCase& c = GetParam();
+  TextScreen screen;
+  screen.MoveCursor(3, 1);
+  screen.Write(c.text);
+  EXPECT_EQ(screen.RowTextEnd(3), c.want_end);
+  EXPECT_EQ(screen.RowTextEnd(2), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowTextEndTest,
+    ::testing::Values(RowEndCase{"Nothing", "", 0},
+                      RowEndCase{"TrailingSpaces", "AB   ", 2},
+                      RowEndCase{"InnerBlanksCount", " A B", 4},
+                      RowEndCase{"NulIsBlank", std::string("C\0\0", 3), 1},
+                      RowEndCase{"ShadeIsNoBlank", "\xB0", 1},
+                      RowEndCase{"FullRow", std::string(80, 'x'), 80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TextScreenTest, CursorStartsHiddenAndOnlyVisibilityCallChangesIt) {
   TextScreen screen;
   EXPECT_FALSE(screen.cursor_visible());
