@@ -36,16 +36,20 @@ const RESTARTS = 200;
 const VIEWPORT = { width: 1280, height: 800 };
 
 // Injected before any script of the page: window.benchPaint(test) resolves
-// with the time the first frame in which test() holds was painted.
+// with the time the first frame in which test() holds was painted, and how
+// many frames had run their animation callbacks since the key (that one
+// included).
 function paintWatcher() {
   window.benchPaint = (test) => new Promise((resolve) => {
+    let frames = 0;
     const frame = () => {
+      if (window.benchKeyDown !== null) frames += 1;
       if (!test()) {
         requestAnimationFrame(frame);
         return;
       }
       const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve(performance.now());
+      channel.port1.onmessage = () => resolve({ time: performance.now(), frames });
       channel.port2.postMessage(null);
     };
     requestAnimationFrame(frame);
@@ -143,7 +147,7 @@ async function visit(browser, url, screens) {
   session.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
   await page.evaluateOnNewDocument(paintWatcher);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
-  const first = await page.evaluate(`benchPaint(${screens.first})`);
+  const { time: first } = await page.evaluate(`benchPaint(${screens.first})`);
   const start = await page.evaluate(() => performance.timeOrigin);
   // Settled on the first screen, the key held down for longer than the
   // menu takes, as a finger does.
@@ -154,7 +158,10 @@ async function visit(browser, url, screens) {
   await page.keyboard.up('Space');
   const keyDown = await page.evaluate(() => window.benchKeyDown);
   await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
-  return { context, page, session, start, first, keyToMenu: menu - keyDown, bytes: () => bytes };
+  return {
+    context, page, session, start, first, keyToMenu: menu.time - keyDown, menuFrames: menu.frames,
+    bytes: () => bytes,
+  };
 }
 
 async function idleCpu(page) {
@@ -202,12 +209,15 @@ async function main() {
     staticServer = await serveFolder(staticFolder);
     const urls = { program: url, static: `http://127.0.0.1:${staticServer.address().port}/` };
     const figures = {};
-    for (const name of Object.keys(urls)) figures[name] = { first: [], keyToMenu: [], bytes: [] };
+    for (const name of Object.keys(urls)) {
+      figures[name] = { first: [], keyToMenu: [], menuFrames: [], bytes: [] };
+    }
     for (let run = 0; run < runs; ++run) {
       for (const name of Object.keys(urls)) {
         const result = await visit(browser, urls[name], SCREENS[name]);
         figures[name].first.push(result.first);
         figures[name].keyToMenu.push(result.keyToMenu);
+        figures[name].menuFrames.push(result.menuFrames);
         figures[name].bytes.push(result.bytes());
         await result.context.close();
       }
@@ -217,6 +227,8 @@ async function main() {
     for (const name of Object.keys(urls)) {
       show(`web_${name}_navigation_to_first_painted_screen`, figures[name].first);
       show(`web_${name}_key_to_painted_menu`, figures[name].keyToMenu);
+      figure(`web_${name}_frames_from_key_to_painted_menu`, figures[name].menuFrames.join(' '),
+             '(1: the first frame after the key)');
       figure(`web_${name}_bytes_first_visit`, median(figures[name].bytes), 'bytes sent');
     }
     const ratio = (what) => (median(figures.program[what]) / median(figures.static[what])).toFixed(1);
