@@ -99,9 +99,12 @@ async function staticPage(browser, url, folder) {
     for (let row = 0; row < 25; ++row) {
       let run = '';
       let style = '';
+      let foreground = '#aaaaaa';
       for (let column = 0; column < 80; ++column) {
         const cell = hook.cell(column, row);
-        const next = `color:${cell.foreground};background:${cell.background}`;
+        // A blank keeps the colour of the run it is in.
+        foreground = cell.foreground ?? foreground;
+        const next = `color:${foreground};background:${cell.background}`;
         if (next !== style && run) {
           text += `<span style="${style}">${escape(run)}</span>`;
           run = '';

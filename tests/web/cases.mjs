@@ -192,11 +192,11 @@ async function expectCursor(page, row, column, colour) {
 
 async function pictureThenMenu(page, press) {
   await waitForPicture(page);
-  const hidden = await page.evaluate(() => window.quirnaldoTestHook.cursor().shown);
-  check(!hidden, 'a cursor over the picture');
+  const cursorShown = await page.evaluate(() => window.quirnaldoTestHook.cursor().shown);
+  check(!cursorShown, 'a cursor over the picture');
   const shift = await layoutShift(page);
   check(shift < 0.01, `the page shifted its layout by ${shift.toFixed(3)} as it started`);
-  const rows = await waitForScreen(page, 'the picture alone', () => true);
+  const rows = await screenRows(page);
   check(!rows.join('').includes('MENU PRINCIPALE'), 'the menu shows before any key');
   await press('Space');
   await expectMenu(page);
@@ -671,6 +671,46 @@ export const CASES = {
     await waitForColours(page, 6, 5, 38, VGA.green, VGA.brown);
   },
 
+  // A phone's keyboard, which gives its keys as input rather than as keys
+  // (key code 229): text, Enter and Backspace as edits of the field, a
+  // letter composed and committed. Each reaches the program once, and the
+  // field stays empty.
+  async phone_input({ page }) {
+    const session = await page.target().createCDPSession();
+    // A key the phone reports only as "being composed", doing `command`.
+    const phoneKey = (command) => session.send('Input.dispatchKeyEvent', {
+      type: 'keyDown', key: 'Unidentified', windowsVirtualKeyCode: 229, commands: [command],
+    });
+    const keysSoFar = async () => (await page.evaluate(() => window.quirnaldoTestHook.run())).keyTimes.length;
+    const fieldIsEmpty = async (what) => {
+      const value = await page.evaluate(() => window.quirnaldoTestHook.keyboard.value);
+      check(value === '', `after ${what} the field holds ${JSON.stringify(value)}`);
+    };
+    await waitForPicture(page);
+    await page.tap('#screen');
+    await session.send('Input.insertText', { text: ' ' });
+    await expectMenu(page);
+    await session.send('Input.insertText', { text: '2' });
+    await waitForText(page, 'Elenco frutti');
+    await fieldIsEmpty('typing');
+    await waitForColours(page, 5, 5, 23, VGA.blue, VGA.brown);
+    await phoneKey('insertNewline');
+    await waitForRow(page, 2, 23, 'N.  1 - ');
+    await fieldIsEmpty('Enter');
+    const before = await keysSoFar();
+    await phoneKey('deleteBackward');
+    await waitForRun(page, 'the Backspace', (run) => run.keyTimes.length === before + 1);
+    await fieldIsEmpty('Backspace');
+    // A letter composed, then committed: sent once, when committed.
+    await session.send('Input.imeSetComposition', { text: 'è', selectionStart: 1, selectionEnd: 1 });
+    check(await keysSoFar() === before + 1, 'a letter still composed reached the program');
+    await session.send('Input.insertText', { text: 'è' });
+    await waitForText(page, 'Elenco frutti');
+    check(await keysSoFar() === before + 2, `the composed letter came ${await keysSoFar() - before - 1} times`);
+    await fieldIsEmpty('a composed letter');
+    await session.detach();
+  },
+
   // Keys typed on the keyboard outside ASCII: the euro sign leaves the
   // picture as any key does, ø (which CP437 lacks) moves no bar, è leaves
   // a record page.
@@ -732,6 +772,13 @@ export const CASES = {
     await page.focus(`#keys button[aria-label="${BUTTONS.M}"]`);
     await page.keyboard.press('Enter');
     await expectMenu(page);
+    // A click on the black beside the screen keeps the keys going to it.
+    const { area, screen } = await screenBoxes(page);
+    check(screen.left - area.left >= 4, `no margin beside the screen: ${JSON.stringify({ area, screen })}`);
+    await page.mouse.click(area.left + 2, (area.top + area.bottom) / 2);
+    check(await focused() === 'screen', `a click beside the screen left ${await focused()} focused`);
+    await page.keyboard.press('2');
+    await waitForText(page, 'Elenco frutti');
   },
 
   // The site installs as an app; after one visit it works with the server

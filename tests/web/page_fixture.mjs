@@ -82,23 +82,25 @@ export async function rowText(page, row, first = 1, last = 80) {
 }
 
 // The foreground and background of each cell of row `row` from column
-// `first` to `last`, as six hex digits.
+// `first` to `last`, as six hex digits, as the page shows them: a blank
+// shows no foreground.
 export function rowColours(page, row, first, last) {
   return page.evaluate((row, first, last) => {
     const colours = [];
     for (let column = first; column <= last; ++column) {
       const cell = window.quirnaldoTestHook.cell(column - 1, row - 1);
-      colours.push(`${cell.foreground.slice(1)} on ${cell.background.slice(1)}`);
+      colours.push({ fg: cell.foreground?.slice(1) ?? null, bg: cell.background?.slice(1) ?? null });
     }
     return colours;
   }, row, first, last);
 }
 
+// Every cell of the span in `fg` on `bg`; blanks on `bg`.
 export async function expectColours(page, row, first, last, fg, bg) {
-  const want = `${fg} on ${bg}`;
   const colours = await rowColours(page, row, first, last);
-  const wrong = colours.findIndex((colour) => colour !== want);
-  check(wrong < 0, `row ${row}, column ${first + wrong}: ${colours[wrong]}, expected ${want}`);
+  const wrong = colours.findIndex((colour) => colour.bg !== bg || (colour.fg !== null && colour.fg !== fg));
+  const seen = wrong < 0 ? '' : `${colours[wrong].fg ?? '(blank)'} on ${colours[wrong].bg}`;
+  check(wrong < 0, `row ${row}, column ${first + wrong}: ${seen}, expected ${fg} on ${bg}`);
 }
 
 // Waits until `test` (given the screen's rows) holds.

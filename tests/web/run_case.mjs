@@ -12,7 +12,7 @@ const SKIPPED = 77;
 const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 const PHONE_LANDSCAPE = { ...PHONE, width: 844, height: 390, isLandscape: true };
 const DESKTOP = { width: 1280, height: 800 };
-const VIEWPORTS = { phone_keys: PHONE, phone_landscape: PHONE_LANDSCAPE };
+const VIEWPORTS = { phone_keys: PHONE, phone_landscape: PHONE_LANDSCAPE, phone_input: PHONE };
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const webDir = path.resolve(here, '../../web');

@@ -54,6 +54,15 @@ export function bytesForKey(event, { mac = false } = {}) {
   return key;
 }
 
+// What an edit of the field sends, where it comes as input rather than as
+// a key (a phone's keyboard gives Backspace and Enter so): the bytes, or
+// null for an edit that is no key.
+const EDITS = {
+  deleteContentBackward: '\x7f',
+  insertLineBreak: '\r',
+  insertParagraph: '\r',
+};
+
 export class Keyboard {
   // `label` names the field for assistive tools; `send` takes the bytes.
   constructor(element, { label, send }) {
@@ -69,11 +78,14 @@ export class Keyboard {
     this.send = send;
     this.mac = /^Mac/.test(navigator.platform);
     field.addEventListener('keydown', (event) => this.keyDown(event));
-    field.addEventListener('input', (event) => this.input(event));
+    field.addEventListener('beforeinput', (event) => this.beforeInput(event));
     field.addEventListener('compositionend', (event) => {
       if (event.data) this.send(event.data);
       field.value = '';
     });
+    // A paste is no typing: a pasted "8" would end the program.
+    field.addEventListener('paste', (event) => event.preventDefault());
+    field.addEventListener('drop', (event) => event.preventDefault());
   }
 
   focus() {
@@ -90,16 +102,16 @@ export class Keyboard {
     this.send(bytes);
   }
 
-  input(event) {
-    const field = this.field;
-    if (event.isComposing) return;
-    if (event.inputType === 'deleteContentBackward') {
-      this.send('\x7f');
-    } else if (event.inputType === 'insertLineBreak') {
-      this.send('\r');
-    } else if (event.data) {
+  // Text and edits that came as input, sent before they reach the field,
+  // which stays empty: an empty field still takes a Backspace. Composed
+  // text cannot be held back; it is sent once committed.
+  beforeInput(event) {
+    if (event.isComposing || event.inputType === 'insertCompositionText') return;
+    event.preventDefault();
+    if (event.inputType in EDITS) {
+      this.send(EDITS[event.inputType]);
+    } else if (event.inputType === 'insertText' && event.data) {
       this.send(event.data);
     }
-    field.value = '';
   }
 }

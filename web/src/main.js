@@ -147,9 +147,15 @@ async function start(loader) {
   };
 
   exposeForTests({ screen, keyboard, framesShown: () => frames, currentRun: () => host });
+  // A tap anywhere on the screen's area keeps the keys coming, and on the
+  // ending screen starts the program again.
+  area.addEventListener('mousedown', (event) => {
+    if (event.target !== keyboard.field) event.preventDefault();
+  });
   area.addEventListener('pointerdown', () => {
     if (host?.ended) run();
   });
+  area.addEventListener('click', () => keyboard.focus());
   new ResizeObserver(refit).observe(area);
   watchPixelRatio(refit);
   keyboard.focus();

@@ -76,6 +76,15 @@ export class PcScreen {
   // pixel; everything is drawn again, the picture as it was until the
   // program sends it again for the new size.
   setCellSize(width, height, ratio) {
+    // Until then the picture keeps its place on the screen, scaled.
+    if (this.picture && this.cell.width > 0) {
+      const across = width / this.cell.width;
+      const down = height / this.cell.height;
+      const { left, top, width: wide, height: tall } = this.picture.place;
+      this.picture.place = {
+        left: left * across, top: top * down, width: wide * across, height: tall * down,
+      };
+    }
     this.cell = { width, height };
     this.ratio = ratio;
     const css = (pixels) => `${pixels / ratio}px`;
@@ -86,6 +95,7 @@ export class PcScreen {
       row.style.top = css(index * height);
       row.style.height = css(height);
     });
+    if (this.picture) this.placePicture();
     this.drawAll();
   }
 
@@ -133,13 +143,18 @@ export class PcScreen {
     const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset,
                                                       pixels.length), PICTURE_WIDTH);
     this.context.putImageData(image, 0, 0);
+    this.picture = { place, background };
+    this.placePicture();
+  }
+
+  placePicture() {
+    const { place } = this.picture;
     const style = this.canvas.style;
     const css = (devicePixels) => `${devicePixels / this.ratio}px`;
     style.left = css(place.left);
     style.top = css(place.top);
     style.width = css(place.width);
     style.height = css(place.height);
-    this.picture = { shown: place.width > 0, background };
   }
 
   // A message of the page's own in place of the program's screen: the
@@ -187,7 +202,7 @@ export class PcScreen {
   // Only picture mode shows the picture, on its background; the canvas is
   // emptied on the way out.
   showPictureLayer(shown) {
-    const visible = shown && Boolean(this.picture?.shown);
+    const visible = shown && this.picture?.place.width > 0;
     this.element.style.background = shown ? this.colours[this.picture?.background ?? 0] : '';
     if (visible === !this.canvas.hidden) return;
     this.canvas.hidden = !visible;

@@ -4,6 +4,7 @@
 // one run; keys sent before its module starts wait for it.
 
 const encoder = new TextEncoder();
+const KEY_TIMES_KEPT = 64;
 
 export class ProgramHost {
   constructor(screen, { geometry, onEnd, onFrame }) {
@@ -26,6 +27,8 @@ export class ProgramHost {
   send(data) {
     if (this.ended) return;
     this.keyTimes.push(performance.now());
+    // The latest are enough for the tests; a long run keys on.
+    if (this.keyTimes.length > KEY_TIMES_KEPT) this.keyTimes.shift();
     for (const byte of encoder.encode(data)) this.input.push(byte);
     this.wakeUp();
   }
