@@ -68,15 +68,16 @@ void SetPagePalette(const std::array<Rgb, 16>& colours) {
   quirnaldo_page_palette(rgb.data());
 }
 
-void ShowCellsOnPage(std::span<const PageCell> cells, const PageCursor& cursor,
-                     bool picture_mode) {
+void BrowserPage::ShowCells(std::span<const PageCell> cells,
+                            const PageCursor& cursor, bool picture_mode) {
   quirnaldo_page_cells(cells.data(), static_cast<int>(cells.size()), cursor.row,
                        cursor.column, cursor.visible ? 1 : 0,
                        picture_mode ? 1 : 0);
 }
 
-void ShowPictureOnPage(const PicturePlacement& place,
-                       std::span<const uint32_t> pixels, int background) {
+void BrowserPage::ShowPicture(const PicturePlacement& place,
+                              std::span<const uint32_t> pixels,
+                              int background) {
   const std::array<int, 4> rectangle = {place.left, place.top, place.width,
                                         place.height};
   quirnaldo_page_picture(rectangle.data(), pixels.data(),

@@ -19,16 +19,14 @@ namespace quirnaldo {
 // The colours the page shows for the 16 PC colours; before any frame.
 void SetPagePalette(const std::array<Rgb, 16>& colours);
 
-// Hands the page every cell of the screen and the cursor; in picture mode
-// the drawn cells go over the last picture sent.
-void ShowCellsOnPage(std::span<const PageCell> cells, const PageCursor& cursor,
-                     bool picture_mode);
-
-// Hands the page the picture: its 320x200 pixels as red, green, blue and
-// alpha bytes, row by row, the rectangle of the screen's device pixels they
-// are scaled to, and the PC colour of the screen around it.
-void ShowPictureOnPage(const PicturePlacement& place,
-                       std::span<const uint32_t> pixels, int background);
+// The browser's page, where the screen's frames go.
+class BrowserPage : public PageOutput {
+ public:
+  void ShowCells(std::span<const PageCell> cells, const PageCursor& cursor,
+                 bool picture_mode) override;
+  void ShowPicture(const PicturePlacement& place,
+                   std::span<const uint32_t> pixels, int background) override;
+};
 
 // The bytes the page has sent for the keyboard since the last call, as a
 // terminal sends them; empty when there are none.

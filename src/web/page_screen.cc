@@ -8,7 +8,6 @@
 #include "console/cp437.h"
 #include "vt/pc_palette.h"
 #include "vt/picture_output.h"
-#include "web/page.h"
 
 namespace quirnaldo {
 
@@ -67,7 +66,7 @@ void PageScreen::Show(const TextScreen& screen) {
       cells == shown_cells_ && cursor == shown_cursor_) {
     return;
   }
-  ShowCellsOnPage(cells, cursor, picture_mode);
+  output_.ShowCells(cells, cursor, picture_mode);
   shown_cells_ = cells;
   shown_cursor_ = cursor;
   shown_picture_mode_ = picture_mode;
@@ -93,8 +92,8 @@ void PageScreen::SendPicture(const PictureMemory& picture) {
           colours[picture.Pixel(x, y)];
     }
   }
-  ShowPictureOnPage(FitPicture(GraphicsProtocol::kKitty, geometry_), pixels,
-                    picture.PcColor(0));
+  output_.ShowPicture(FitPicture(GraphicsProtocol::kKitty, geometry_), pixels,
+                      picture.PcColor(0));
 }
 
 }  // namespace quirnaldo

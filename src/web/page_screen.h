@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "console/picture_memory.h"
 #include "console/text_screen.h"
+#include "vt/picture_output.h"
 #include "vt/terminal_geometry.h"
 
 namespace quirnaldo {
@@ -29,9 +31,26 @@ struct PageCursor {
   friend bool operator==(const PageCursor&, const PageCursor&) = default;
 };
 
+// Where the frames go: the browser's page (see page.h), or a test's.
+class PageOutput {
+ public:
+  virtual ~PageOutput() = default;
+  // Every cell and the cursor; in picture mode the drawn cells go over the
+  // last picture shown.
+  virtual void ShowCells(std::span<const PageCell> cells,
+                         const PageCursor& cursor, bool picture_mode) = 0;
+  // The picture's 320x200 pixels (red, green, blue, alpha in memory order),
+  // the device pixels they are scaled to, the PC colour around them.
+  virtual void ShowPicture(const PicturePlacement& place,
+                           std::span<const uint32_t> pixels,
+                           int background) = 0;
+};
+
 class PageScreen {
  public:
   using Cells = std::array<PageCell, TextScreen::kCells>;
+
+  explicit PageScreen(PageOutput& output) : output_(output) {}
 
   // The page's size in cells and its cell in device pixels: the next frame
   // sends everything, the picture drawn for the new size.
@@ -50,6 +69,7 @@ class PageScreen {
 
   void SendPicture(const PictureMemory& picture);
 
+  PageOutput& output_;
   TerminalGeometry geometry_;
   bool everything_ = true;
   Cells shown_cells_{};

@@ -24,7 +24,8 @@ constexpr int kHostFailureStatus = 1;
 int RunOnPage(ConsoleProgram program) {
   // The page shows the exact VGA colours.
   SetPagePalette(kVgaPalette);
-  PageScreen page;
+  BrowserPage browser;
+  PageScreen page(browser);
   page.SetGeometry(PageGeometry());
   TextScreen screen(DisplayKind::kColour);
   PageKeySource source(screen, page);
