@@ -734,7 +734,7 @@ export const CASES = {
   // Tab and Shift+Tab lead out of the screen's keyboard to the on-screen keys and
   // the screen-reader switch and back; the switch, once ticked, hands the
   // keys back to the program. Every control has an Italian name.
-  async keyboard({ page }) {
+  async keyboard({ page, browser, url }) {
     await waitForPicture(page);
     const focused = () => page.evaluate(() => {
       const element = document.activeElement;
@@ -779,6 +779,20 @@ export const CASES = {
     check(await focused() === 'screen', `a click beside the screen left ${await focused()} focused`);
     await page.keyboard.press('2');
     await waitForText(page, 'Elenco frutti');
+    // Control and V pastes, and the pasted text is typed, its line break as
+    // Enter: the list's first fruit opens (a page from disk may not use the
+    // clipboard).
+    if (url.startsWith('http')) {
+      await browser.defaultBrowserContext().overridePermissions(
+        new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await page.evaluate(() => navigator.clipboard.writeText('\n'));
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyV');
+      await page.keyboard.up('Control');
+      await waitForRow(page, 2, 23, 'N.  1 - ');
+      const value = await page.evaluate(() => window.quirnaldoTestHook.keyboard.value);
+      check(value === '', `the paste stayed in the field: ${JSON.stringify(value)}`);
+    }
   },
 
   // The site installs as an app; after one visit it works with the server

@@ -50,6 +50,10 @@ const KEYS = [
   // AltGr on an Italian keyboard: Control and Alt held, and '@' typed.
   [key('@', { ctrlKey: true, altKey: true, altGraph: true }), '@'],
   [key('è', { ctrlKey: true }), null],
+  // Control and V is the browser's paste.
+  [key('v', { ctrlKey: true }), null],
+  [key('V', { ctrlKey: true, shiftKey: true }), null],
+  [key('v', { ctrlKey: true, altKey: true }), '\x1b\x16'],
   [key('c', { metaKey: true }), null],
   [key('Tab'), null],
   [key('Shift', { shiftKey: true }), null],

@@ -30,7 +30,8 @@ function controlCode(key) {
 }
 
 // What a terminal sends for `event`, or null where the key is no concern
-// of the program's (a lone modifier, a shortcut with the command key).
+// of the program's (a lone modifier, a shortcut with the command key, the
+// paste shortcut).
 // On a Mac, Option types characters: it is no Alt there.
 export function bytesForKey(event, { mac = false } = {}) {
   const { key } = event;
@@ -47,6 +48,8 @@ export function bytesForKey(event, { mac = false } = {}) {
   const altGraph = event.getModifierState?.('AltGraph');
   if ([...key].length !== 1 || event.metaKey) return null;
   if (event.ctrlKey && !altGraph) {
+    // Control and V pastes, as everywhere in a browser.
+    if (key.toLowerCase() === 'v' && !event.altKey) return null;
     const code = controlCode(key);
     return code === null ? null : (event.altKey ? '\x1b' : '') + code;
   }
@@ -62,6 +65,8 @@ const EDITS = {
   insertLineBreak: '\r',
   insertParagraph: '\r',
 };
+
+const PASTED = ['insertFromPaste', 'insertFromDrop'];
 
 export class Keyboard {
   // `label` names the field for assistive tools; `send` takes the bytes.
@@ -83,9 +88,6 @@ export class Keyboard {
       if (event.data) this.send(event.data);
       field.value = '';
     });
-    // A paste is no typing: a pasted "8" would end the program.
-    field.addEventListener('paste', (event) => event.preventDefault());
-    field.addEventListener('drop', (event) => event.preventDefault());
   }
 
   focus() {
@@ -104,7 +106,8 @@ export class Keyboard {
 
   // Text and edits that came as input, sent before they reach the field,
   // which stays empty: an empty field still takes a Backspace. Composed
-  // text cannot be held back; it is sent once committed.
+  // text cannot be held back; it is sent once committed. Pasted or dropped
+  // text is typed, as a terminal types it, its line breaks as Enter.
   beforeInput(event) {
     if (event.isComposing || event.inputType === 'insertCompositionText') return;
     event.preventDefault();
@@ -112,6 +115,9 @@ export class Keyboard {
       this.send(EDITS[event.inputType]);
     } else if (event.inputType === 'insertText' && event.data) {
       this.send(event.data);
+    } else if (PASTED.includes(event.inputType)) {
+      const text = event.dataTransfer?.getData('text/plain') ?? event.data ?? '';
+      if (text) this.send(text.replace(/\r?\n/g, '\r'));
     }
   }
 }
