@@ -515,12 +515,15 @@ export const CASES = {
   },
 
   // The frame's double lines join from row to row, without a seam, at a
-  // desktop's size, at a phone's with three device pixels to the CSS pixel,
-  // and at a window between.
+  // desktop's size, at phones' with three and with 2.625 device pixels to
+  // the CSS pixel, and at windows between, 1.5 and 1.25 (where the layout's
+  // rounding falls between device pixels).
   async box_lines({ page }) {
     const sizes = [{ width: 1280, height: 800 },
                    { width: 390, height: 844, deviceScaleFactor: 3 },
-                   { width: 1000, height: 700, deviceScaleFactor: 1.5 }];
+                   { width: 412, height: 915, deviceScaleFactor: 2.625 },
+                   { width: 1000, height: 700, deviceScaleFactor: 1.5 },
+                   { width: 1200, height: 790, deviceScaleFactor: 1.25 }];
     await waitForPicture(page);
     await keyboardOf(page)('Space');
     await expectMenu(page);
@@ -549,7 +552,9 @@ export const CASES = {
   // picture's exact colours only, no edge blurred.
   async sharp_picture({ page }) {
     const sizes = [{ width: 390, height: 844, deviceScaleFactor: 3 },
+                   { width: 412, height: 915, deviceScaleFactor: 2.625 },
                    { width: 1000, height: 700, deviceScaleFactor: 1.5 },
+                   { width: 1200, height: 790, deviceScaleFactor: 1.25 },
                    { width: 1280, height: 800, deviceScaleFactor: 2 }];
     await waitForPicture(page);
     for (const size of sizes) {

@@ -156,7 +156,14 @@ async function start(loader) {
     if (host?.ended) run();
   });
   area.addEventListener('click', () => keyboard.focus());
-  new ResizeObserver(refit).observe(area);
+  // Its size in device pixels changes with the pixel ratio too, where the
+  // browser can say so.
+  const resized = new ResizeObserver(refit);
+  try {
+    resized.observe(area, { box: 'device-pixel-content-box' });
+  } catch {
+    resized.observe(area);
+  }
   watchPixelRatio(refit);
   keyboard.focus();
   run();

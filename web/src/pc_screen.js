@@ -91,9 +91,13 @@ export class PcScreen {
     this.element.style.width = css(width * COLUMNS);
     this.element.style.height = css(height * ROWS);
     this.text.style.font = `${this.fontSize() / ratio}px/${css(height)} "${this.fontFamily}"`;
+    // Each row placed by a transform, in exact fractions of a CSS pixel
+    // where the layout would round them, and reaching a device pixel into
+    // the next row, which is drawn over it: no line of pixels is left
+    // between two rows at any ratio.
     this.rows.forEach((row, index) => {
-      row.style.top = css(index * height);
-      row.style.height = css(height);
+      row.style.transform = `translateY(${css(index * height)})`;
+      row.style.height = css(height + 1);
     });
     if (this.picture) this.placePicture();
     this.drawAll();
@@ -147,14 +151,14 @@ export class PcScreen {
     this.placePicture();
   }
 
+  // Placed by a transform, which counts in exact fractions of a CSS pixel
+  // where the layout rounds them: its edges then fall on device pixels at
+  // every ratio, not between two.
   placePicture() {
-    const { place } = this.picture;
-    const style = this.canvas.style;
-    const css = (devicePixels) => `${devicePixels / this.ratio}px`;
-    style.left = css(place.left);
-    style.top = css(place.top);
-    style.width = css(place.width);
-    style.height = css(place.height);
+    const { left, top, width, height } = this.picture.place;
+    const ratio = this.ratio;
+    this.canvas.style.transform = `matrix(${width / ratio / PICTURE_WIDTH}, 0, 0, ` +
+      `${height / ratio / PICTURE_HEIGHT}, ${left / ratio}, ${top / ratio})`;
   }
 
   // A message of the page's own in place of the program's screen: the
