@@ -1,5 +1,5 @@
-// The page: the PC's 80x25 screen on a canvas, scaled to the window in
-// whole device pixels and centred on black, that runs the program's
+// The page: the PC's 80x25 screen (see pc_screen.js), scaled to the window
+// in whole device pixels and centred on black, that runs the program's
 // module; the on-screen keys and the screen-reader switch beside or below
 // it.
 import { cellFor, pixelRatio } from './fit.js';

@@ -1,4 +1,5 @@
-// The screen as a screen reader should hear it (the canvas says nothing):
+// The screen as a screen reader should hear it (the screen itself is hidden
+// from assistive tools, frame characters and all):
 // the screen's text without the frame and shading characters, kept in a
 // view the reader can walk through, and brief polite announcements: a new
 // screen's first lines and the entry under its bar, or only the entry when
