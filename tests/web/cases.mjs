@@ -3,7 +3,7 @@
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  Failure, VGA, check, expectColours, pictureColours, rowText, screenBoxes, screenRows,
+  Failure, VGA, analyseScreenshot, check, expectColours, pictureColours, rowText, screenBoxes, screenRows,
   sleep,
   waitForColours,
   waitForPicture, waitForRow, waitForScreen, waitForText,
@@ -291,17 +291,8 @@ async function frameSeams(page) {
   });
   const clip = { x: left + 2 * cellWidth, y: top + 2 * cellHeight, width: cellWidth,
                  height: 20 * cellHeight };
-  const png = await page.screenshot({ clip, encoding: 'base64' });
-  return page.evaluate(async (png, cellHeight, ratio) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${png}`;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d', { willReadFrequently: true });
-    context.drawImage(image, 0, 0);
-    const { data } = context.getImageData(0, 0, image.width, image.height);
+  return analyseScreenshot(page, clip, (image, cellHeight, ratio) => {
+    const { data } = image;
     // How yellow a pixel is over the blue: its red and green.
     const strength = (x, y) => {
       const at = (y * image.width + x) * 4;
@@ -316,7 +307,7 @@ async function frameSeams(page) {
       if (off.length > 0) broken.push(`pixel row ${y} of ${image.height}, columns ${off}`);
     }
     return { lines: columns.length, broken, debug: `${image.width}x${image.height} middle ${middle}: ${[...Array(image.width).keys()].map((x) => Math.round(strength(x, middle)))}` };
-  }, png, cellHeight, ratio);
+  }, cellHeight, ratio);
 }
 
 // Waits until the current run's record (see the page's test hook)
@@ -350,18 +341,9 @@ async function pictureSharpness(page) {
              screenPixels: device(screen), pictureDevicePixels: device(canvas.getBoundingClientRect()) };
   });
   if (!layer) return { layer };
-  const png = await page.screenshot({ clip: { x: layer.x, y: layer.y, width: layer.width,
-                                              height: layer.height }, encoding: 'base64' });
-  const shot = await page.evaluate(async (png, colours) => {
-    const image = new Image();
-    image.src = `data:image/png;base64,${png}`;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d', { willReadFrequently: true });
-    context.drawImage(image, 0, 0);
-    const { data } = context.getImageData(0, 0, image.width, image.height);
+  const clip = { x: layer.x, y: layer.y, width: layer.width, height: layer.height };
+  const shot = await analyseScreenshot(page, clip, (image, colours) => {
+    const { data } = image;
     const exact = new Set(colours);
     let lit = 0;
     let blended = 0;
@@ -378,7 +360,7 @@ async function pictureSharpness(page) {
       if (!exact.has(hex)) blended += 1;
     }
     return { size: [image.width, image.height], lit, blended, litRows: Math.max(0, bottom - top) };
-  }, png, [VGA.black, VGA.green, VGA.red, VGA.brown]);
+  }, [VGA.black, VGA.green, VGA.red, VGA.brown]);
   return { layer, ...shot };
 }
 

@@ -138,6 +138,26 @@ export async function waitForColours(page, row, first, last, fg, bg) {
   }
 }
 
+// A screenshot of `clip` (CSS pixels, taken in device pixels), decoded in
+// the page and handed there to `analyse` as { width, height, data } (RGBA
+// bytes) with `args`; what it returns.
+export async function analyseScreenshot(page, clip, analyse, ...args) {
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  return page.evaluate(async (png, source, args) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, image.width, image.height);
+    const analysis = new Function(`return (${source})`)();
+    return analysis({ width: image.width, height: image.height, data }, ...args);
+  }, png, analyse.toString(), args);
+}
+
 // How many pixels of the picture's four colours, exactly the VGA ones, the
 // screen's canvas holds.
 export function pictureColours(page) {
